@@ -1,0 +1,30 @@
+# A thin front for the CMake presets.
+SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
+
+.PHONY: all play test format lint packages clean
+
+all: build/release/build.ninja
+	cmake --build --preset release
+
+play: all
+	build/release/bin/ramvel
+
+test: build/sanitize/build.ninja
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+lint: all
+	@clang-format --dry-run --Werror $(SOURCES)
+	run-clang-tidy-16 -quiet -p build/release '^$(CURDIR)/(src|tools)/'
+
+build/%/build.ninja: | packages
+	cmake --preset $*
+
+packages:
+	@tools/install_packages.sh
+
+clean:
+	rm -rf build

@@ -1,0 +1,11 @@
+# Sets `variable` to the source files in the given folders, and below them with RECURSE.
+function(ramvel_sources variable)
+    cmake_parse_arguments(ARG "RECURSE" "" "" ${ARGN})
+    list(TRANSFORM ARG_UNPARSED_ARGUMENTS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    if(ARG_RECURSE)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+    endif()
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
