@@ -1,6 +1,5 @@
 # Everything that is not a picture: texts, maps, fonts, sounds and music. Each output is appended to `baked`.
 
-set(assets ${PROJECT_SOURCE_DIR}/assets)
 set(scripts ${CMAKE_CURRENT_LIST_DIR})
 
 # Adds the rule for one resource. In COMMAND, <OUT> stands for the file to write.
