@@ -18,7 +18,7 @@ constexpr const char* Usage = R"(usage:
   ramvel-baker images  ART SOURCE OUT_FOLDER RECEIPT   a drawing, each picture as an atlas of its own
   ramvel-baker tiles   ART SOURCE OUT_FOLDER RECEIPT   a tile sheet
   ramvel-baker contact ART SHEET.png SOURCE... [--zoom FACTOR]
-ART is the folder of the palette and the snippets. RECEIPT is written last and lists the drawings that were used.)";
+ART is the folder of the palette and the snippets. RECEIPT is written last and lists the files that were used.)";
 
 constexpr size_t ContactFrames = 10;
 

@@ -20,7 +20,7 @@ std::string EscapedForMake(const std::filesystem::path& file) {
 
 }  // namespace
 
-Studio::Studio(std::filesystem::path folder) : _folder(std::move(folder)) { _palette.Load(_folder / "palette.ini"); }
+Studio::Studio(std::filesystem::path folder) : _folder(std::move(folder)) { _palette.Load(PaletteFile()); }
 
 pugi::xml_node Studio::Open(const std::filesystem::path& file) {
     const auto [entry, isNew] = _documents.try_emplace(file);
@@ -37,7 +37,7 @@ pugi::xml_node Studio::Open(const std::filesystem::path& file) {
 }
 
 std::string Studio::DependencyRule(const std::filesystem::path& target) const {
-    std::string rule = EscapedForMake(target) + ":";
+    std::string rule = EscapedForMake(target) + ": " + EscapedForMake(PaletteFile());
     for (const auto& [file, document] : _documents) rule += " " + EscapedForMake(file);
     return rule + "\n";
 }

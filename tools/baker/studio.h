@@ -18,10 +18,12 @@ public:
     std::filesystem::path SnippetFile(const std::string& name) const { return _folder / "snippets" / (name + ".svg"); }
     /// The file's `<svg>` element, valid as long as the studio.
     pugi::xml_node Open(const std::filesystem::path& file);
-    /// A rule in Make's syntax that says that `target` depends on every file opened so far.
+    /// A rule in Make's syntax that says that `target` depends on the palette and every file opened so far.
     std::string DependencyRule(const std::filesystem::path& target) const;
 
 private:
+    std::filesystem::path PaletteFile() const { return _folder / "palette.ini"; }
+
     std::filesystem::path _folder;
     Scope _palette;
     std::map<std::filesystem::path, pugi::xml_document> _documents;
