@@ -1,0 +1,9 @@
+#pragma once
+
+namespace QorLib {}
+
+namespace Game {
+
+using namespace QorLib;
+
+}  // namespace Game

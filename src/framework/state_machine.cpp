@@ -1,0 +1,34 @@
+#include "framework/state_machine.h"
+
+namespace QorLib {
+
+void StateMachine::Start() {
+    if (StateMachineManager::Exists()) StateMachineManager::Instance().Add(*this);
+    _currentState->Enter(*this);
+}
+
+void StateMachine::ProcessTrigger(const PostPackage& package) {
+    if (_currentState && _currentState->IsCurrent()) ChangeState(_currentState->Process(package));
+}
+
+void StateMachine::Update() {
+    if (_currentState && _currentState->IsTimeAware() && _currentState->IsCurrent()) ChangeState(_currentState->Tick());
+}
+
+void StateMachine::ChangeState(const Ref<IState>& result) {
+    if (result == Retain || IsDisposed()) return;
+    if (result == Terminate) return Dispose();
+
+    const Ref<State> next = static_cast<State*>(result.Get());
+    std::exchange(_currentState, next)->Dispose();
+    if (_currentState == next) next->Enter(*this);  // Unless leaving the old state has ended the machine.
+}
+
+void StateMachineManager::Update() {
+    std::erase_if(_machines, [](const Weak<StateMachine>& machine) { return !machine; });
+    for (size_t i = 0, count = _machines.size(); i < count; ++i) {
+        if (StateMachine* machine = _machines[i]) machine->Update();
+    }
+}
+
+}  // namespace QorLib
