@@ -1,6 +1,7 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <random>
 
 #include <fmt/core.h>
 
@@ -16,6 +17,11 @@ uint64_t Next(uint64_t& state) {
 }
 
 }  // namespace
+
+uint64_t Random::UnpredictableSeed() {
+    std::random_device entropy;
+    return uint64_t{entropy()} << 32 | entropy();
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;

@@ -12,6 +12,9 @@ public:
     /// apart.
     Random(uint64_t seed, uint64_t identitySeed) : _state(seed), _identityState(~identitySeed) {}
 
+    /// From the system's entropy.
+    static uint64_t UnpredictableSeed();
+
     /// From `min` up to but not including `maxExclusive`; `min` when that range is empty.
     int Range(int min, int maxExclusive);
     /// From `min` to `max`, both included.

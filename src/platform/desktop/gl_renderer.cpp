@@ -1,0 +1,177 @@
+#include "platform/desktop/gl_renderer.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+
+namespace QorLib {
+namespace {
+
+enum Attribute : GLuint { Position, Uv, Tint };
+
+constexpr size_t IndicesPerQuad = 6;
+
+// Atlases are drawn for a large screen, and a small window reads from a halved copy. Reducing further than the
+// padding between elements allows would blend each with its neighbours.
+constexpr GLint MaxHalvings = 2;
+// Leans toward the sharper of two copies.
+constexpr float SharpnessBias = -0.3f;
+
+constexpr const char* VertexShader = R"(#version 120
+uniform vec2 halfStage;
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 tint;
+varying vec2 texel;
+varying vec4 factor;
+void main() {
+    gl_Position = vec4(position / halfStage, 0.0, 1.0);
+    texel = uv;
+    factor = vec4(tint.rgb * tint.a, tint.a);
+})";
+
+constexpr const char* FragmentShader = R"(#version 120
+uniform sampler2D picture;
+varying vec2 texel;
+varying vec4 factor;
+void main() {
+    gl_FragColor = texture2D(picture, texel) * factor;
+})";
+
+void UseSpriteProgram() {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+    }
+    glBindAttribLocation(program, Position, "position");
+    glBindAttribLocation(program, Uv, "uv");
+    glBindAttribLocation(program, Tint, "tint");
+    glLinkProgram(program);
+
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) throw std::runtime_error("the graphics driver does not support OpenGL 2.1");
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "halfStage"), StageSize.x / 2, StageSize.y / 2);
+}
+
+void BindNewBuffer(GLenum target) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+}
+
+/// OpenGL takes an offset into a buffer as a pointer.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}  // NOLINT(performance-no-int-to-ptr)
+
+void DescribeAttribute(Attribute attribute, GLint floats, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
+}
+
+/// Filtering then gives a transparent texel no weight, so its colour cannot leave a dark fringe.
+void MultiplyByAlpha(Image& image) {
+    uint8_t* const end = image.Pixels.data() + image.Pixels.size();
+    for (uint8_t* pixel = image.Pixels.data(); pixel != end; pixel += 4) {
+        const int alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<uint8_t>((pixel[channel] * alpha + 127) / 255);
+    }
+}
+
+void FillBoundTexture(Image image, bool isPixelExact) {
+    MultiplyByAlpha(image);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SharpnessBias);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, isPixelExact ? 0 : MaxHalvings);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, !isPixelExact);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Pixels.data());
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+    UseSpriteProgram();
+    BindNewBuffer(GL_ARRAY_BUFFER);
+    BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    DescribeAttribute(Position, 2, offsetof(Vertex, Position));
+    DescribeAttribute(Uv, 2, offsetof(Vertex, Uv));
+    DescribeAttribute(Tint, 4, offsetof(Vertex, Tint));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+}
+
+void GlRenderer::Draw(const DrawList& list, const Viewport& viewport) {
+    ReleaseDeadTextures();
+    glViewport(viewport.Corner.x, viewport.Corner.y, viewport.Size.x, viewport.Size.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SendQuads(list.Quads);
+
+    size_t firstIndex = 0;
+    for (const DrawList::Batch& batch : list.Batches) {
+        const size_t count = batch.QuadCount * IndicesPerQuad;
+        Bind(batch.Source);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       BufferOffset(firstIndex * sizeof(GLuint)));
+        firstIndex += count;
+    }
+}
+
+Image GlRenderer::ReadPixels(Vector2Int surface) {
+    const auto rowBytes = std::ptrdiff_t{surface.x} * 4;
+    std::vector<uint8_t> bottomUp(rowBytes * surface.y);
+    glReadPixels(0, 0, surface.x, surface.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    Image image{surface.x, surface.y, {}};
+    for (auto rowEnd = bottomUp.end(); rowEnd != bottomUp.begin(); rowEnd -= rowBytes) {
+        image.Pixels.insert(image.Pixels.end(), rowEnd - rowBytes, rowEnd);
+    }
+    return image;
+}
+
+void GlRenderer::Bind(const std::shared_ptr<Texture>& texture) {
+    const auto [entry, isNew] = _uploads.try_emplace(texture);
+    Upload& upload = entry->second;
+    if (isNew) glGenTextures(1, &upload.Name);
+    glBindTexture(GL_TEXTURE_2D, upload.Name);
+    if (!isNew && upload.Revision == texture->Revision) return;
+    upload.Revision = texture->Revision;
+    FillBoundTexture(texture->Load(), texture->IsPixelExact);
+}
+
+void GlRenderer::ReleaseDeadTextures() {
+    std::erase_if(_uploads, [](const auto& entry) {
+        const bool isDead = entry.first.expired();
+        if (isDead) glDeleteTextures(1, &entry.second.Name);
+        return isDead;
+    });
+}
+
+void GlRenderer::SendQuads(const std::vector<Quad>& quads) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(Quad)), quads.data(), GL_STREAM_DRAW);
+    if (quads.size() <= _indexedQuads) return;
+
+    _indexedQuads = quads.size() * 2;
+    std::vector<GLuint> indices;
+    for (GLuint first = 0; first < _indexedQuads * 4; first += 4) {
+        for (const GLuint corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+}  // namespace QorLib

@@ -1,0 +1,156 @@
+#include "platform/desktop/mixer_audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/core.h>
+
+#include "platform/resource_store.h"
+
+namespace QorLib {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int Speakers = 2;
+constexpr int BufferSamples = 1024;
+
+/// Either an effect or music.
+struct MixerClip final : IAudioClip {
+    SDL_RWops* OpenFile() const { return SDL_RWFromConstMem(File.data(), static_cast<int>(File.size())); }
+
+    std::string File;
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> Effect{nullptr, Mix_FreeChunk};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> Music{nullptr, Mix_FreeMusic};
+};
+
+}  // namespace
+
+/// Owns one of the mixer's channels, and takes over the music when it plays some.
+class MixerAudio::Source final : public IAudioSource {
+public:
+    explicit Source(MixerAudio& audio) : _audio(audio) {
+        auto& channels = audio._channels;
+        _channel = static_cast<int>(std::ranges::find(channels, nullptr) - channels.begin());
+        if (_channel == std::ssize(channels)) channels.emplace_back();
+        channels[_channel] = this;
+    }
+
+    ~Source() override {
+        Stop();
+        _audio._channels[_channel] = nullptr;
+    }
+
+    void Play(std::shared_ptr<IAudioClip> clip, bool isLoop, float volume) override {
+        Stop();
+        if (!clip) return;
+        _clip = std::static_pointer_cast<MixerClip>(std::move(clip));
+        const int repeats = isLoop ? -1 : 0;
+        if (_clip->Music) {
+            if (_audio._musicPlayer) _audio._musicPlayer->Stop();
+            _audio._musicPlayer = this;
+            SetVolume(volume);
+            Mix_PlayMusic(_clip->Music.get(), repeats);
+        } else {
+            if (_channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(_channel + 1);
+            SetVolume(volume);
+            Mix_PlayChannel(_channel, _clip->Effect.get(), repeats);
+        }
+        ApplyListener();
+    }
+
+    void Stop() override {
+        if (!_clip) return;
+        if (_clip->Music) {
+            Mix_HaltMusic();
+            _audio._musicPlayer = nullptr;
+        } else {
+            Mix_HaltChannel(_channel);
+        }
+        _clip.reset();
+    }
+
+    void SetVolume(float volume) override {
+        _volume = volume;
+        ApplyListener();
+    }
+
+    bool IsPlaying() const override { return _clip && (_clip->Music ? Mix_PlayingMusic() : Mix_Playing(_channel)); }
+
+    void ApplyListener() const {
+        if (!_clip) return;
+        // A clip can only be paused once it has started; at level 0 that moment is not heard.
+        const float loudness = _audio._isPaused ? 0 : std::clamp(_volume * _audio._volume, 0.0f, 1.0f);
+        const auto level = static_cast<int>(std::lround(loudness * MIX_MAX_VOLUME));
+        if (_clip->Music) {
+            Mix_VolumeMusic(level);
+            (_audio._isPaused ? Mix_PauseMusic : Mix_ResumeMusic)();
+        } else {
+            Mix_Volume(_channel, level);
+            (_audio._isPaused ? Mix_Pause : Mix_Resume)(_channel);
+        }
+    }
+
+private:
+    MixerAudio& _audio;
+    int _channel = 0;
+    std::shared_ptr<MixerClip> _clip;
+    float _volume = 1;
+};
+
+MixerAudio::~MixerAudio() {
+    if (_device != Device::Open) return;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<IAudioClip> MixerAudio::LoadClip(const std::string& path) {
+    if (!OpenDevice()) return nullptr;
+    auto clip = std::make_shared<MixerClip>();
+    if (auto effect = _resources.TryRead(path + ".wav")) {
+        clip->File = std::move(*effect);
+        clip->Effect.reset(Mix_LoadWAV_RW(clip->OpenFile(), SDL_TRUE));
+    } else if (auto music = _resources.TryRead(path + ".ogg")) {
+        clip->File = std::move(*music);
+        clip->Music.reset(Mix_LoadMUSType_RW(clip->OpenFile(), MUS_OGG, SDL_TRUE));
+    } else {
+        return nullptr;
+    }
+    if (clip->Effect || clip->Music) return clip;
+    fmt::print(stderr, "ramvel: damaged resource: {} ({})\n", path, Mix_GetError());
+    return nullptr;
+}
+
+std::unique_ptr<IAudioSource> MixerAudio::CreateSource() { return std::make_unique<Source>(*this); }
+
+void MixerAudio::SetListenerPaused(bool isPaused) {
+    _isPaused = isPaused;
+    ApplyListener();
+}
+
+void MixerAudio::SetListenerVolume(float volume) {
+    _volume = volume;
+    ApplyListener();
+}
+
+bool MixerAudio::OpenDevice() {
+    if (_device != Device::Untried) return _device == Device::Open;
+    _device = Device::Missing;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Speakers, BufferSamples) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    _device = Device::Open;
+    return true;
+}
+
+void MixerAudio::ApplyListener() {
+    for (const Source* source : _channels) {
+        if (source) source->ApplyListener();
+    }
+}
+
+}  // namespace QorLib

@@ -1,0 +1,22 @@
+#include "support/engine_test.h"
+
+#include "platform/desktop/screenshot.h"
+
+namespace QorLib {
+
+EngineTest::EngineTest(HeadlessOptions options) : _platform(std::move(options)), _engine(std::in_place) {}
+
+EngineTest::~EngineTest() {
+    EXPECT_EQ(_engine->ErrorCount(), _expectedErrors) << "errors that left a frame are on standard error";
+    _engine.reset();
+    Object::FreeUnheld();
+    EXPECT_EQ(Object::LiveCount(), _liveObjectsBefore) << "objects have outlived the engine";
+}
+
+Image EngineTest::Picture(Vector2Int size) {
+    return TakeScreenshot(size, [](DrawList& list) { Stage::Instance().Render(list); });
+}
+
+void EngineTest::Shot(const std::string& pngFile, Vector2Int size) { SavePng(Picture(size), pngFile); }
+
+}  // namespace QorLib
