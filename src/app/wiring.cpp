@@ -1,0 +1,25 @@
+#include "app/wiring.h"
+
+#include "shell/seams.h"
+
+namespace Game {
+namespace {
+
+void WireBattlefield([[maybe_unused]] Seams& seams) {}
+
+void WireWeapons([[maybe_unused]] Seams& seams) {}
+
+void WireCastleDefence([[maybe_unused]] Seams& seams) {}
+
+void WireHiddenModes([[maybe_unused]] Seams& seams) {}
+
+}  // namespace
+
+void Wire(Seams& seams) {
+    WireBattlefield(seams);
+    WireWeapons(seams);
+    WireCastleDefence(seams);
+    WireHiddenModes(seams);
+}
+
+}  // namespace Game
