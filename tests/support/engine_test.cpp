@@ -4,13 +4,10 @@
 
 namespace QorLib {
 
-EngineTest::EngineTest(HeadlessOptions options) : _platform(std::move(options)), _engine(std::in_place) {}
+EngineTest::EngineTest(HeadlessOptions options) : _platform(std::move(options)) {}
 
 EngineTest::~EngineTest() {
-    EXPECT_EQ(_engine->ErrorCount(), _expectedErrors) << "errors that left a frame are on standard error";
-    _engine.reset();
-    Object::FreeUnheld();
-    EXPECT_EQ(Object::LiveCount(), _liveObjectsBefore) << "objects have outlived the engine";
+    EXPECT_EQ(_engine.ErrorCount(), _expectedErrors) << "errors that left a frame are on standard error";
 }
 
 Image EngineTest::Picture(Vector2Int size) {

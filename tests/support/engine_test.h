@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "platform/headless/scripted_player.h"
 #include "platform/image.h"
 #include "scene/stage.h"
+#include "support/leak_check.h"
 
 namespace QorLib {
 
@@ -21,7 +21,7 @@ protected:
     ~EngineTest() override;
 
     HeadlessPlatform& Device() { return _platform; }
-    Engine& GetEngine() { return *_engine; }
+    Engine& GetEngine() { return _engine; }
 
     /// Makes a node and puts it on the stage.
     template <class T, class... Arguments>
@@ -37,12 +37,12 @@ protected:
     static void Shot(const std::string& pngFile, Vector2Int size = {720, 1280});
 
 private:
-    void RunFrame() override { _engine->Step(); }
+    void RunFrame() override { _engine.Step(); }
 
-    int _liveObjectsBefore = Object::LiveCount();
+    LeakCheck _leakCheck;
     int _expectedErrors = 0;
     HeadlessPlatform _platform;
-    std::optional<Engine> _engine;
+    Engine _engine;
 };
 
 }  // namespace QorLib

@@ -14,6 +14,12 @@ constexpr int Border = 2;
 constexpr int MaxSide = 4096;
 constexpr int WidthStep = 32;
 
+/// Cells lie on a grid of four pixels, so a page can be halved twice without mixing neighbours.
+int CellSide(int pictureSide) {
+    constexpr int Grid = 4;
+    return (pictureSide + 2 * Border + Grid - 1) / Grid * Grid;
+}
+
 struct Layout {
     std::vector<stbrp_rect> cells;
     int width = 0, height = 0;
@@ -47,8 +53,8 @@ Layout SmallestLayout(const std::vector<stbrp_rect>& cells) {
 Page Pack(const std::vector<Bitmap>& bitmaps) {
     std::vector<stbrp_rect> cells(bitmaps.size());
     for (size_t i = 0; i < bitmaps.size(); ++i) {
-        cells[i].w = bitmaps[i].Width() + 2 * Border;
-        cells[i].h = bitmaps[i].Height() + 2 * Border;
+        cells[i].w = CellSide(bitmaps[i].Width());
+        cells[i].h = CellSide(bitmaps[i].Height());
     }
     const Layout layout = SmallestLayout(cells);
     Page page{Bitmap(layout.width, layout.height), {}};
