@@ -28,7 +28,7 @@ public:
     static Ref<GlowLabel> CreateDefaultGlow(std::string text, int fontSize, Color fontColor, Color glowColor,
                                             int glowOffset = 1, const std::string& fontName = {});
 
-    /// Raises an error for a font that is not loaded.
+    /// An empty name means the font of the saved language. Raises an error for a font that is not loaded.
     static std::shared_ptr<QorDynamicFont> Font(const std::string& fontName);
 
 private:

@@ -47,7 +47,6 @@ private:
     const Vector2 _padding;
     Vector2 _preferredWH;
     float _restingY = 0;
-    float _sunkenY = 0;
 };
 
 }  // namespace Game

@@ -19,6 +19,8 @@ struct PlacedGlyph {
 };
 
 struct TextLayout {
+    int Size = 0;
+    FontStyle Style = FontStyle::Normal;
     std::vector<PlacedGlyph> Glyphs;
     Rect Bounds;
 };
@@ -26,7 +28,7 @@ struct TextLayout {
 /// A UTF-8 text of one or more lines, each as high as the font size. `FontLabelFactory` makes them.
 class QorFontLabel : public Node {
 public:
-    /// Raises an error for a font that is not loaded.
+    /// An empty name means the font of the saved language. Raises an error for a font that is not loaded.
     QorFontLabel(const std::string& fontName, std::string text, int fontSize);
 
     const std::string& Text() const { return _text; }
