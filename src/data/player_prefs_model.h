@@ -6,6 +6,12 @@
 
 namespace Game {
 
+/// What is stored of a player's progress, itself enciphered once more.
+struct SaveEnvelope : QorAbstractSerializable<SaveEnvelope> {
+    /// The secured data string of a `SaveGameModel`.
+    std::string p07;
+};
+
 /// A player's progress as the running game holds it: enciphered, with the numbers that change often beside it as secure
 /// ints, which cost no deciphering.
 class PlayerPrefsModel {
@@ -17,7 +23,7 @@ public:
 
     explicit PlayerPrefsModel(const SaveGameModel& save);
 
-    /// The stored form is {"p07": the enciphered save}, enciphered again. Raises an error for a damaged one.
+    /// Reads a `SaveEnvelope`. Raises an error when anything in it is damaged.
     static PlayerPrefsModel FromSecuredDataString(const std::string& text);
     /// With new salts every time.
     std::string ToSecuredDataString() const;

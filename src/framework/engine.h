@@ -2,7 +2,9 @@
 
 #include "core/object.h"
 #include "core/signal.h"
+#include "framework/a_star.h"
 #include "framework/counter_map.h"
+#include "framework/i18n.h"
 #include "framework/main_thread_executor.h"
 #include "framework/post_office.h"
 #include "framework/qor_timer.h"
@@ -32,6 +34,8 @@ private:
     QorTimer _timers;
     MainThreadExecutor _executor;
     CounterMap _counters;
+    I18N _translations;
+    AStar _pathFinder;
     StateMachineManager _machines;
     PostOffice _postOffice;
     Ref<Stage> _stage;
