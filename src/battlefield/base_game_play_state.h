@@ -21,6 +21,8 @@ protected:
 
 private:
     void RepeatFadeIn();
+
+    const bool _needToFadeIn;
 };
 
 }  // namespace Game

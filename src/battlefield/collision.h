@@ -47,8 +47,6 @@ public:
     void Refrash() { _alreadyCollided.clear(); }
 
 private:
-    bool HasHit(const ICollider& hitten) const;
-
     const IHitter& _hitter;
     std::vector<Weak<ICollider>> _alreadyCollided;
 };

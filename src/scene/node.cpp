@@ -12,6 +12,12 @@ Node::~Node() {
     RemoveChildren();
 }
 
+void Node::Place(Vector2 position, Vector2 scale) {
+    _position = position;
+    _scale = scale;
+    if (_parent) _parent->OnChildMovedOrScaled(*this);
+}
+
 void Node::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
 
 void Node::AddChildAtIndex(Node* child, int index) {
@@ -19,17 +25,22 @@ void Node::AddChildAtIndex(Node* child, int index) {
     child->RemoveFromParent();
     child->_parent = this;
     _children.insert(_children.begin() + std::clamp(index, 0, ChildCount()), std::move(held));
+    OnChildAdded(*child);
 }
 
 void Node::RemoveFromParent() {
     if (!_parent) return;
+    _parent->OnChildRemoved(*this);
     auto& siblings = std::exchange(_parent, nullptr)->_children;
     // From the back, because the newest children are the ones that come and go.
     siblings.erase(std::prev(std::find(siblings.rbegin(), siblings.rend(), this).base()));
 }
 
 void Node::RemoveChildren() {
-    for (const Ref<Node>& child : _children) child->_parent = nullptr;
+    for (const Ref<Node>& child : _children) {
+        OnChildRemoved(*child);
+        child->_parent = nullptr;
+    }
     _children.clear();
 }
 

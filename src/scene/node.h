@@ -17,18 +17,18 @@ public:
 
     Vector2 GetPosition() const final { return _position; }
     /// Stores the position as it is given.
-    void SetPosition(Vector2 position) { _position = position; }
-    void SetPosition(float x, float y) { _position = {x, y}; }
+    void SetPosition(Vector2 position) { Place(position, _scale); }
+    void SetPosition(float x, float y) { SetPosition({x, y}); }
     float X() const { return _position.x; }
     float Y() const { return _position.y; }
-    virtual void SetX(float x) { _position.x = x; }
-    virtual void SetY(float y) { _position.y = y; }
+    virtual void SetX(float x) { SetPosition(x, _position.y); }
+    virtual void SetY(float y) { SetPosition(_position.x, y); }
 
     float ScaleX() const { return _scale.x; }
     float ScaleY() const { return _scale.y; }
-    void SetScaleX(float scale) { _scale.x = scale; }
-    void SetScaleY(float scale) { _scale.y = scale; }
-    void SetScale(float scale) { _scale = {scale, scale}; }
+    void SetScaleX(float scale) { Place(_position, {scale, _scale.y}); }
+    void SetScaleY(float scale) { Place(_position, {_scale.x, scale}); }
+    void SetScale(float scale) { Place(_position, {scale, scale}); }
 
     /// Degrees, clockwise.
     float Rotation() const { return _rotation; }
@@ -81,10 +81,19 @@ protected:
     virtual bool AcceptTouch(const Touch&) { return false; }
     virtual void OnTouchOver(const Touch&) {}
 
+    // For a node that keeps an index of its children. The child may be half made or half destroyed: only note it.
+    virtual void OnChildAdded(Node&) {}
+    virtual void OnChildRemoved(Node&) {}
+    virtual void OnChildMovedOrScaled(Node&) {}
+
+    /// Takes the same children in another order.
+    void ReorderChildren(std::vector<Ref<Node>> children) { _children = std::move(children); }
+
 private:
     friend class Stage;
 
     const Node& Root() const;
+    void Place(Vector2 position, Vector2 scale);
 
     Vector2 _position;
     Vector2 _scale{1, 1};

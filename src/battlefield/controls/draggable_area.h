@@ -30,6 +30,7 @@ public:
 
 private:
     void OnDispose() override;
+    DraggableArea& Keep(Callback& slot, Callback callback);
     void ProcessDragCommand(const DragCommand& command);
     void OnPress();
     void OnRelease();

@@ -46,7 +46,9 @@ struct MapFile {
 /// Gives the text of a file, or nothing when there is no such file.
 using MapFileReader = std::function<std::optional<std::string>(const std::string& path)>;
 
-/// Reads "Maps/<mapName>.tmx" and the tile sets that it names, and touches nothing else.
+inline std::string MapFilePath(const std::string& mapName) { return "Maps/" + mapName + ".tmx"; }
+
+/// Reads a map and the tile sets that it names, and touches nothing else.
 /// Whatever is wrong with them raises a `std::runtime_error` that names the file and the cause.
 MapFile ParseMapFile(const std::string& mapName, const MapFileReader& read);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battlefield/map/tile_property.h"
+#include "data/placement_tiles.h"
 #include "display/tile_space.h"
 #include "framework/a_star.h"
 
@@ -14,8 +15,11 @@ struct MapFile;
 
 /// The rules of the ground: where tiles are, what may pass over them, and what stands on them.
 /// The map's bottom-left corner is (0, 0). Any tile or position may be asked about, however far outside.
-class TileGrid : public TileSpace {
+class TileGrid : public TileSpace, public PlacementTiles {
 public:
+    using Tiles = std::vector<Vector2Int>;
+    using TileSpace::Exists;
+
     int Columns() const { return _size.x; }
     int Rows() const { return _size.y; }
     Vector2 TileSize() const final { return _tileSize; }
@@ -58,16 +62,16 @@ public:
 
     /// The tiles that carry a marker. Defence, weapon and garage tiles come in reading order, the others column by
     /// column from the bottom left.
-    std::vector<Vector2Int> LocationsOf(TileProperty marker) const;
+    const Tiles& LocationsOf(TileProperty marker) const;
     /// Their centres.
     std::vector<Vector2> PositionsOf(TileProperty marker) const;
 
-    std::vector<Vector2Int> PlayerRebornLocations() const { return LocationsOf(TileProperty::PlayerRebornLoc); }
-    std::vector<Vector2Int> EnemyRebornLocations() const { return LocationsOf(TileProperty::EnemyRebornLoc); }
-    std::vector<Vector2Int> EnemyMoveLocations() const { return LocationsOf(TileProperty::EnemyMoveLoc); }
-    std::vector<Vector2Int> DefenseLocations() const { return LocationsOf(TileProperty::DefenseLoc); }
-    std::vector<Vector2Int> WeaponLocations() const { return LocationsOf(TileProperty::WeaponLoc); }
-    std::vector<Vector2Int> GarageLocations() const { return LocationsOf(TileProperty::GarageLoc); }
+    const Tiles& PlayerRebornLocations() const { return LocationsOf(TileProperty::PlayerRebornLoc); }
+    const Tiles& EnemyRebornLocations() const { return LocationsOf(TileProperty::EnemyRebornLoc); }
+    const Tiles& EnemyMoveLocations() const { return LocationsOf(TileProperty::EnemyMoveLoc); }
+    const Tiles& DefenseLocations() const final { return LocationsOf(TileProperty::DefenseLoc); }
+    const Tiles& WeaponLocations() const final { return LocationsOf(TileProperty::WeaponLoc); }
+    const Tiles& GarageLocations() const final { return LocationsOf(TileProperty::GarageLoc); }
     std::vector<Vector2> PlayerRebornPositions() const { return PositionsOf(TileProperty::PlayerRebornLoc); }
     std::vector<Vector2> EnemyRebornPositions() const { return PositionsOf(TileProperty::EnemyRebornLoc); }
     std::vector<Vector2> EnemyMovePositions() const { return PositionsOf(TileProperty::EnemyMoveLoc); }
@@ -116,7 +120,7 @@ private:
     PassGrid _walkable;
     PassGrid _flyable;
     PassGrid _flyablePastBuildings;
-    std::array<std::vector<Vector2Int>, TilePropertyCount> _locations;
+    std::array<Tiles, TilePropertyCount> _locations;
 };
 
 }  // namespace Game

@@ -16,13 +16,11 @@ class Tank;
 /// overhead tiles, sky, effects, interface. A node added to the manager itself lies above them all.
 class TileMapManager final : public QorContainer, public TileGrid {
 public:
-    TileMapManager();
-
     /// The map of the running play state. `Exists()` tells whether there is one.
-    static TileMapManager& Current() { return static_cast<TileMapManager&>(Instance()); }
+    static TileMapManager& Current() { return static_cast<TileMapManager&>(TileSpace::Instance()); }
 
-    /// Once. After an error the manager is fit only to be disposed.
-    void LoadMapData(const std::string& mapFileName);
+    /// Makes it the current map. A faulty map raises an error that names the file, and leaves nothing behind.
+    static Ref<TileMapManager> Load(const std::string& mapFileName);
 
     // Each adds on top of its layer, or at `index` when that is not negative.
     void AddHighlightAreas(Node* node);
@@ -47,6 +45,8 @@ public:
 
 private:
     void OnDispose() override;
+    void LoadMapData(const std::string& mapFileName);
+    void LoadAtlases(const MapFile& file, const std::string& mapFileName);
     void BuildLayers(const MapFile& file);
 
     Ref<QorContainer> _highlightLayer;

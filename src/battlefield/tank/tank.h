@@ -7,7 +7,7 @@
 #include "battlefield/tank/tank_body.h"
 #include "battlefield/tank/tank_head.h"
 #include "battlefield/tank/tank_speed_rate_handler.h"
-#include "data/tank_deco_model.h"
+#include "data/tank_models.h"
 #include "display/draggable.h"
 #include "display/movable_nodes.h"
 #include "framework/secure_values.h"
