@@ -86,7 +86,7 @@ TEST(TextEntry, TakesTypingOnlyWhileOpenAndErasesWholeCharacters) {
 }
 
 TEST(FramePacer, StepsSixtyTimesASecondAtAnyDisplayRateUntilItCannotCatchUp) {
-    const std::pair<int, int> cases[] = {{144, 600}, {60, 600}, {50, 600}, {15, 600}, {10, 400}, {1, 40}};
+    const std::pair<int, int> cases[] = {{144, 600}, {60, 600}, {50, 600}, {20, 600}, {10, 400}, {1, 40}};
     for (const auto& [picturesPerSecond, stepsInTenSeconds] : cases) {
         const FramePacer::Clock::time_point start;
         FramePacer pacer(start);

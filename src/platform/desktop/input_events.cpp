@@ -31,8 +31,7 @@ void InputEvents::Translate(const SDL_Event& event, const Viewport& viewport, Ve
     };
     const auto finger = [&](TouchPhase phase) {
         const SDL_TouchFingerEvent& touch = event.tfinger;
-        const bool isOnTrackpad = SDL_GetTouchDeviceType(touch.touchId) > SDL_TOUCH_DEVICE_DIRECT;
-        if (touch.touchId == SDL_MOUSE_TOUCHID || isOnTrackpad) return;
+        if (touch.touchId == SDL_MOUSE_TOUCHID) return;
         Report({touch.touchId, touch.fingerId}, phase, viewport.ToStage({touch.x, touch.y}));
     };
 

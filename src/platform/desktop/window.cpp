@@ -6,6 +6,14 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep memory in their globals, which looks leaked once they are unloaded. So they stay loaded.
+extern "C" int dlclose(void*) noexcept { return 0; }
+// SDL never shuts D-Bus down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace QorLib {
 namespace {
 
