@@ -20,6 +20,8 @@ void StatefulObject::Activate(const Ref<State>& firstState) {
 
 State* StatefulObject::CurrentState() const { return _stateMachine ? _stateMachine->CurrentState() : nullptr; }
 
+void StatefulObject::Goto(const Ref<State>& next) { _stateMachine->ChangeState(next); }
+
 void StatefulObject::Subscribe(std::string_view topicId) { _postClient->Subscribe(topicId); }
 
 void StatefulObject::UnSubscribe(std::string_view topicId) { _postClient->UnSubscribe(topicId); }

@@ -35,6 +35,8 @@ public:
 
     /// Null before activation and after the machine has ended.
     State* CurrentState() const;
+    /// Switches the state from outside, once activated.
+    void Goto(const Ref<State>& next);
 
     void Subscribe(std::string_view topicId);
     void UnSubscribe(std::string_view topicId);

@@ -30,7 +30,6 @@ struct Seams : Singleton<Seams> {
 
     // The castle defence's share of the play layers.
     std::function<Ref<Node>()> CreateRamvelDashboard;
-    std::function<Ref<Node>()> CreateHighlightAreas;
     std::function<int()> MissionDisplayNo;
 };
 

@@ -1,8 +1,8 @@
 #include "shell/popups/abstract_popup.h"
 
 #include "data/commands.h"
+#include "display/easing.h"
 #include "framework/counter_map.h"
-#include "shell/easing.h"
 #include "shell/popups/popup_manager.h"
 
 namespace Game {
@@ -101,10 +101,8 @@ void BaseExtendPopup::PlayContentClosing() {
 }
 
 bool BaseExtendPopup::ExtendToward(float target) {
-    float extent = Alpha();
-    const bool hasArrived = EaseToward(extent, target);
-    SetExtent(extent);
-    SetAlpha(extent);
+    const bool hasArrived = Easing::Fade(*this, target);
+    SetExtent(Alpha());
     return hasArrived;
 }
 

@@ -7,7 +7,7 @@
 
 namespace Game {
 
-class QorLabel;
+class QorFontLabel;
 
 /// The story's speech box. It types out its lines one after the other and leaves after the last; the main role speaks
 /// from the left, everybody else from the right. Dispose it to end a speech early.
@@ -32,7 +32,7 @@ private:
     float _textCenterX = 0;
     float _hiddenY = 0;
     float _restY = 0;
-    Ref<QorLabel> _label;
+    Ref<QorFontLabel> _label;
 };
 
 }  // namespace Game

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "shell/adverts/video_rewards_button.h"
 #include "shell/popups/abstract_popup.h"
 
 namespace Game {
-
-class VideoRewardsButton;
 
 /// A modal panel that slides up from below the view and offers a reward. The subclass makes the button, puts the panel
 /// below the screen and says where it comes to rest.
@@ -27,7 +26,6 @@ protected:
 
 private:
     Callback ThenClose(Callback callback);
-    bool SlideToward(float targetY, float rate, float minDis);
 };
 
 }  // namespace Game

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-class QorLabel;
+class QorFontLabel;
 
 /// An icon, a message and a row of running dots. It stays until its owner closes it.
 class LoadingPopup final : public BaseExtendPopup {
@@ -17,7 +17,7 @@ private:
     void AfterPopup() override { Repeat(&LoadingPopup::RunDots); }
     void RunDots();
 
-    Ref<QorLabel> _dotsLabel;
+    Ref<QorFontLabel> _dotsLabel;
     size_t _frameCount = 0;
 };
 

@@ -18,7 +18,6 @@ private:
 
     void RepeatSmallMove();
     bool EaseBackdrop(float stripHeight, float dimAlpha);
-    void SlideLabel(float targetX);
 
     Ref<Sprite> _dim;
     Ref<Sprite> _strip;

@@ -11,13 +11,15 @@ public:
 
     explicit NotifyPopup(const std::string& msg, int durationMs = DefaultDurationMs);
 
+    /// Tells the player that there is no connection.
+    static void ShowNotConnected(Callback closeCallback = {});
+
 private:
     void BeforePopup() override;
     void PlayContentPopup() override;
     void PlayContentClosing() override;
 
     bool GrowToward(float target);
-    void SetExtent(float extent);
 };
 
 }  // namespace Game

@@ -15,6 +15,7 @@ private:
     void AfterPopup() override { SetButtonsEnabled(true); }
     void BeforeClosing() override { SetButtonsEnabled(false); }
 
+    void AddRows(float top);
     void SetButtonsEnabled(bool isEnabled);
     void Select(size_t row);
     void Confirm();

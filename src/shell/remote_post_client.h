@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "data/game_namespace.h"
+#include "framework/post_office.h"
+#include "platform/room_service.h"
+
+namespace Game {
+
+/// The bridge between the message bus and the room. What is posted on the relay topic becomes an event for the other
+/// players; their events are posted to the topic that they name.
+class RemotePostClient final : public PostClient, public Singleton<RemotePostClient>, private IRoomListener {
+public:
+    static constexpr uint8_t SyncEventCode = 69;
+    // An event's two entries: the kind of the message, and its payload.
+    static constexpr std::string_view RemoteDataType = "RDT_";
+    static constexpr std::string_view RemoteData = "RD_";
+
+    RemotePostClient();
+
+    /// Has the room service send what was raised since the last call, if anything was.
+    void FlushQueuedRemoteData();
+
+    /// Raises an error: the bridge's receiver is its own.
+    void SetReceivePostFunction(ReceiveFunction) override;
+
+private:
+    void Relay(const PostPackage& package);
+    void OnEvent(const RoomEvent& event) override;
+    void OnDispose() override;
+
+    IRoomService& _rooms;
+    bool _isOutgoingDataQueued = false;
+};
+
+}  // namespace Game
