@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/engine.h"
 
 namespace Game {
+
+class GameServices;
 
 /// The whole game on whichever platform is running: making it starts the game, destroying it quits.
 class MainEntry {
@@ -16,6 +20,7 @@ public:
 
 private:
     QorLib::Engine _engine;
+    std::unique_ptr<GameServices> _services;
 };
 
 }  // namespace Game
