@@ -35,7 +35,7 @@ std::string_view TakeAfter(std::string_view& text, char separator) {
 std::string GroupThousands(std::string number) {
     const size_t firstDigit = number.starts_with('-') ? 1 : 0;
     for (size_t at = std::min(number.find('.'), number.size()); at > firstDigit + 3; at -= 3)
-        number.insert(at - 3, ",");
+        number.insert(at - 3, 1, ',');
     return number;
 }
 
