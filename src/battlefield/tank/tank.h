@@ -47,13 +47,12 @@ public:
     float Damage() const override;
     int Score() const override { return 0; }
     CollisionLayer StayLayer() const override { return CollisionLayer::Middle; }
-    float Width() const { return _body->Width() * ScaleX(); }
-    float Height() const { return _body->Height() * ScaleY(); }
+    Vector2 ColliderSize() const override { return {_body->Width() * ScaleX(), _body->Height() * ScaleY()}; }
 
-    float Hp() const;
+    float Hp() const { return _hp.Value(); }
     /// True when none is left.
     bool ReduceHp(float value) override;
-    float En() const;
+    float En() const { return _en.Value(); }
     void IncreaseEn(float value);
     /// The player's side pays nothing in the castle defence.
     void ReduceEn(float value);
