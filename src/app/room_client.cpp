@@ -1,11 +1,11 @@
 #include "app/room_client.h"
 
-#include "platform/offline_room_service.h"
+#include "rooms/room_client.h"
 
 namespace Game {
 
-std::shared_ptr<QorLib::IRoomService> MakeRoomClient(const Endpoint&) {
-    return std::make_shared<QorLib::OfflineRoomService>();
+std::shared_ptr<QorLib::IRoomService> MakeRoomClient(const Endpoint& server) {
+    return Rooms::MakeRoomClient({server.Host, static_cast<uint16_t>(server.Port)});
 }
 
 }  // namespace Game

@@ -33,6 +33,7 @@ std::string Take(ENetPacket* packet) {
 }
 
 bool IsSilent(const ENetPeer& peer) {
+    if (peer.lastReceiveTime == 0) return false;  // Nothing acknowledged yet: ENet times that out by itself.
     return ENET_TIME_DIFFERENCE(peer.host->serviceTime, peer.lastReceiveTime) > SilenceLimitMs;
 }
 

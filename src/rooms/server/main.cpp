@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* DefaultAddress = "127.0.0.1:7460";
+constexpr const char* DefaultAddress = RAMVEL_ROOM_SERVER;
 
 std::atomic<bool> shouldStop = false;
 

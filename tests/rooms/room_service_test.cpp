@@ -1,0 +1,224 @@
+#include <chrono>
+#include <csignal>
+#include <list>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "rooms/room_client.h"
+#include "rooms/transport.h"
+#include "rooms/wire_format.h"
+#include "support/child_process.h"
+
+namespace Rooms {
+namespace {
+
+using namespace QorLib;
+using namespace std::chrono_literals;
+using Log = std::vector<std::string>;
+
+struct Player : IRoomListener {
+    explicit Player(const Address& server) : Service(MakeRoomClient(server)), Listening(Service->Listen(*this)) {}
+
+    void OnDisconnected(DisconnectCause cause) override { Cause = cause; }
+    void OnLeftLobby() override { Reports.emplace_back("left lobby"); }
+    void OnRoomListUpdate(const std::vector<RoomInfo>& rooms) override { Listed = rooms; }
+    void OnCreateRoomFailed(const std::string&) override { Reports.emplace_back("not created"); }
+    void OnJoinRandomFailed(const std::string&) override { Service->CreateRoom(Service->LocalPlayer().NickName, 99); }
+    void OnPlayerEnteredRoom(const RoomPlayer& player) override { Reports.push_back("+" + player.NickName); }
+    void OnPlayerLeftRoom(const RoomPlayer& player) override { Reports.push_back("-" + player.NickName); }
+    void OnMasterClientSwitched(const RoomPlayer& player) override { Reports.push_back("master " + player.NickName); }
+    void OnEvent(const RoomEvent& event) override { Events.push_back(event); }
+
+    std::unique_ptr<IRoomService> Service;
+    Handle Listening;
+    Log Reports;
+    std::vector<RoomEvent> Events;
+    std::vector<RoomInfo> Listed;
+    std::optional<DisconnectCause> Cause;
+};
+
+/// Speaks ENet by itself, so that it can say what no client would.
+struct Rogue {
+    explicit Rogue(const Address& server) {
+        const ENetAddress address = *Transport::Resolve(server);
+        Peer = enet_host_connect(Host.get(), &address, 1, 0);
+    }
+
+    void Serve() const {
+        for (ENetEvent event; enet_host_service(Host.get(), &event, 0) > 0;) {
+            if (event.packet) enet_packet_destroy(event.packet);
+        }
+    }
+
+    Transport::Host Host = Transport::OpenHost(nullptr, 1);
+    ENetPeer* Peer = nullptr;
+};
+
+class RoomService : public testing::Test {
+protected:
+    ~RoomService() override {
+        _players.clear();
+        _server.SendSignal(SIGTERM);
+        EXPECT_EQ(_server.Wait(), 0);
+    }
+
+    template <class Condition>
+    bool Until(Condition condition) {
+        for (const auto deadline = std::chrono::steady_clock::now() + 10s; !condition();) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(1ms);
+            for (Player& player : _players) player.Service->Dispatch();
+            if (_rogue) _rogue->Serve();
+        }
+        return true;
+    }
+
+    Player& InLobby(const std::string& name) {
+        Player& player = _players.emplace_back(_address);
+        player.Service->SetLocalPlayer(name, MapData().Set("uuid", "id of " + name));
+        player.Service->Connect();
+        player.Service->JoinLobby();
+        EXPECT_TRUE(Until([&] { return player.Service->InLobby(); }));
+        return player;
+    }
+
+    /// Opens a room of the player's name when there is none to join.
+    Player& InRoom(const std::string& name) {
+        Player& player = InLobby(name);
+        player.Service->JoinRandomRoom();
+        EXPECT_TRUE(Until([&] { return player.Service->InRoom(); }));
+        return player;
+    }
+
+    void LetRogueJoin(Player& witness) {
+        witness.Reports.clear();
+        _rogue.emplace(_address);
+        ASSERT_TRUE(Until([&] { return _rogue->Peer->state == ENET_PEER_STATE_CONNECTED; }));
+        Wire::Request request;
+        request.mutable_hello()->set_version(ProtocolVersion);
+        request.mutable_hello()->mutable_player()->set_nick_name("rogue");
+        Transport::Send(*_rogue->Peer, request.SerializeAsString());
+        request.mutable_join_random_room();
+        Transport::Send(*_rogue->Peer, request.SerializeAsString());
+        ASSERT_TRUE(Until([&] { return witness.Reports == Log{"+rogue"}; }));
+    }
+
+    RoomServerProcess _server;
+    Address _address = *Address::Parse(_server.Address());
+    std::list<Player> _players;
+    std::optional<Rogue> _rogue;
+};
+
+TEST_F(RoomService, EightShareARoomInOneOrderAndTheNinthGetsAnother) {
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) InRoom(name);
+    Player& ninth = InRoom("i");
+    EXPECT_EQ(ninth.Service->CurrentRoom().Name, "i");
+    for (Player& player : _players) {
+        std::string order;
+        for (const RoomPlayer& present : player.Service->Players()) order += present.NickName;
+        EXPECT_EQ(order, &player == &ninth ? "i" : "abcdefgh");
+        EXPECT_EQ(player.Service->IsMasterClient(), &player == &ninth || &player == &_players.front());
+        EXPECT_FALSE(player.Service->InLobby());
+        EXPECT_EQ(std::ranges::count(player.Reports, "left lobby"), 0);
+    }
+    EXPECT_EQ(_players.front().Service->Players().back().Properties.GetString("uuid"), "id of h");
+}
+
+TEST_F(RoomService, TheMasterPassesOnAndOnlyTheMasterClosesTheRoom) {
+    Player &a = InRoom("a"), &b = InRoom("b"), &watcher = InLobby("w");
+    ASSERT_TRUE(Until([&] { return watcher.Listed.size() == 1 && watcher.Listed[0].PlayerCount == 2; }));
+    watcher.Service->CreateRoom("a", 8);
+    EXPECT_TRUE(Until([&] { return watcher.Reports == Log{"not created"}; }));
+
+    b.Service->SetRoomFlags(false, false);
+    b.Service->RaiseEvent(1, {});
+    b.Service->SendOutgoing();
+    ASSERT_TRUE(Until([&] { return !a.Events.empty(); }));
+    EXPECT_TRUE(a.Service->CurrentRoom().IsOpen);
+
+    a.Service->Disconnect();
+    ASSERT_TRUE(Until([&] { return a.Cause && b.Service->IsMasterClient(); }));
+    EXPECT_EQ(a.Cause, DisconnectCause::ClientRequest);
+    EXPECT_EQ(b.Reports, (Log{"-a", "master b"}));
+
+    b.Service->SetRoomFlags(false, false);
+    EXPECT_TRUE(Until([&] { return watcher.Listed.empty(); }));
+    EXPECT_EQ(InRoom("late").Service->CurrentRoom().Name, "late");
+}
+
+TEST_F(RoomService, EventsKeepTheirOrderTheirTypesAndTheirSender) {
+    Player &a = InRoom("a"), &b = InRoom("b");
+    constexpr int Count = 1000;  // More than one packet holds.
+    for (int i = 0; i < Count; ++i) {
+        a.Service->RaiseEvent(
+            69, MapData().Set("int", i).Set("long", int64_t{5}).SetMapData("in", MapData().Set("f", 5.0f)));
+    }
+    a.Service->LeaveRoom();
+    ASSERT_TRUE(Until([&] { return b.Service->IsMasterClient() && !a.Service->InRoom(); }));
+
+    ASSERT_EQ(b.Events.size(), Count);
+    for (int i = 0; i < Count; ++i) ASSERT_EQ(b.Events[i].Content.GetInt("int"), i);
+    const RoomEvent& last = b.Events.back();
+    EXPECT_EQ(last.Code, 69);
+    EXPECT_EQ(last.SenderId, 1);
+    EXPECT_TRUE(last.IsFromMaster);
+    EXPECT_EQ(last.Content.GetLong("long"), 5);
+    EXPECT_EQ(last.Content.GetMapData("in")->GetFloat("f"), 5.0f);
+    EXPECT_TRUE(a.Events.empty());
+}
+
+TEST_F(RoomService, APeerCannotSpeakInAnotherName) {
+    Player& master = InRoom("a");
+    LetRogueJoin(master);
+    Wire::Request request;
+    request.mutable_raise()->set_sender_id(master.Service->LocalPlayer().Id);
+    request.mutable_raise()->add_events();
+    Transport::Send(*_rogue->Peer, request.SerializeAsString());
+    ASSERT_TRUE(Until([&] { return !master.Events.empty(); }));
+    EXPECT_EQ(master.Events[0].SenderId, master.Service->Players().back().Id);
+    EXPECT_FALSE(master.Events[0].IsFromMaster);
+}
+
+TEST_F(RoomService, AnAbuserIsDroppedAndTheOthersOnlySeeItLeave) {
+    Wire::Request oversized, harmless;
+    *oversized.mutable_raise()->add_events()->mutable_content() = ToWire(MapData().Set("x", std::string(20'000, 'x')));
+    harmless.mutable_leave_lobby();
+    const std::tuple<const char*, std::string, int> cases[] = {
+        {"malformed", "\xFF\xFF\xFF", 1},
+        {"empty", "", 1},
+        {"oversized", oversized.SerializeAsString(), 1},
+        {"flood", harmless.SerializeAsString(), 20'000},
+    };
+    Player& witness = InRoom("a");
+    for (const auto& [name, packet, times] : cases) {
+        LetRogueJoin(witness);
+        for (int i = 0; i < times; ++i) Transport::Send(*_rogue->Peer, packet);
+        EXPECT_TRUE(Until([&] { return witness.Reports == Log{"+rogue", "-rogue"}; })) << name;
+    }
+    EXPECT_TRUE(witness.Events.empty());
+    EXPECT_TRUE(witness.Service->InRoom());
+}
+
+TEST_F(RoomService, ASilentPeerIsDroppedWithinTenSecondsAndAnIdleOneIsNot) {
+    Player& idle = InRoom("a");
+    LetRogueJoin(idle);
+    _rogue.reset();
+    EXPECT_TRUE(Until([&] { return idle.Reports == Log{"+rogue", "-rogue"}; }));
+    EXPECT_TRUE(idle.Service->InRoom());
+}
+
+TEST_F(RoomService, AServerThatHasGoneIsReported) {
+    Player& player = InRoom("a");
+    _server.SendSignal(SIGTERM);
+    ASSERT_TRUE(Until([&] { return player.Cause; }));
+    EXPECT_EQ(std::exchange(player.Cause, std::nullopt), DisconnectCause::ConnectionLost);
+    EXPECT_FALSE(player.Service->InRoom());
+
+    player.Service->Connect();
+    ASSERT_TRUE(Until([&] { return player.Cause; }));
+    EXPECT_EQ(player.Cause, DisconnectCause::ConnectFailed);
+}
+
+}  // namespace
+}  // namespace Rooms
