@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/geometry.h"
 #include "core/object.h"
 #include "core/singleton.h"
 #include "data/game_namespace.h"
@@ -31,6 +32,8 @@ struct Seams : Singleton<Seams> {
     // The castle defence's share of the play layers.
     std::function<Ref<Node>()> CreateRamvelDashboard;
     std::function<int()> MissionDisplayNo;
+    /// Where the player's next attacker enters. Asking uses the place up.
+    std::function<Vector2()> AttackerStartPos;
 };
 
 }  // namespace Game
