@@ -15,7 +15,11 @@ class State;
 
 namespace Game {
 
+class IEquipment;
 class QorGame;
+class TankHead;
+enum class WeaponEquipIndex;
+struct WeaponSetModel;
 
 /// All that the lower folders need from the higher ones. The application fills it in (app/wiring.cpp).
 struct Seams : Singleton<Seams> {
@@ -28,6 +32,8 @@ struct Seams : Singleton<Seams> {
     /// The map comes back loaded.
     std::function<Ref<Node>(const std::string& mapName)> CreateTileMap;
     std::function<Ref<Object>()> CreateGameClock;
+    /// For the weapon in that slot of the set.
+    std::function<Ref<IEquipment>(TankHead&, const WeaponSetModel&, WeaponEquipIndex)> CreateLauncher;
 
     // The castle defence's share of the play layers.
     std::function<Ref<Node>()> CreateRamvelDashboard;

@@ -12,6 +12,9 @@ namespace Game {
 class IAmmo;
 class IPilot;
 
+/// Whether the turret first stops the tank and aims, and afterwards waits for the shot to end.
+constexpr bool IsAimed(WeaponType type) { return type > WeaponType::SubNormal; }
+
 /// One shot, as the turret has aimed it. Positions are on the map.
 struct LaunchAmmoConfig {
     /// The ammunition's topic, the same on every device.
