@@ -23,7 +23,7 @@ AbstractAmmo::AbstractAmmo(Launcher& launcher, const LaunchAmmoConfig& config, c
       _launchPosition(config.LaunchPosition),
       _aim(MathUtils::RadianToDirection(config.AimingRadian)),
       _hp(_data.Hp),
-      _holdsTurret(launcher.Type() > WeaponType::SubNormal) {
+      _holdsTurret(IsAimed(launcher.Type())) {
     SetScale(_effScale);
     PlaceAt(_launchPosition);
 }
