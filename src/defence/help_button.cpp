@@ -16,6 +16,7 @@ constexpr Vector2 CornerMargin{16, 60};
 
 CornerButton::CornerButton(const std::string& text, const std::string& frameName, Color fontColor)
     : IconTextButton(Constants::FontSize36, fontColor, GameColors::Transparent, frameName, {-1, -1}, Padding) {
+    SetText(text);
     const float side = std::max(Width(), Height());
     SetPreferredWH({side, side});
     IconTextButton::SetAnchor(1, 1);
