@@ -1,5 +1,7 @@
 #include "app/wiring.h"
 
+#include "defence/game_ramvel_play_state.h"
+#include "defence/ramvel_dashboard.h"
 #include "shell/seams.h"
 #include "weapons/launcher_factory.h"
 
@@ -10,7 +12,11 @@ void WireBattlefield([[maybe_unused]] Seams& seams) {}
 
 void WireWeapons(Seams& seams) { seams.CreateLauncher = LauncherFactory::Create; }
 
-void WireCastleDefence([[maybe_unused]] Seams& seams) {}
+void WireCastleDefence(Seams& seams) {
+    seams.CreateRamvelState = [](QorGame& game) { return Make<GameRamvelState>(game); };
+    seams.CreateRamvelDashboard = Make<RamvelDashboard>;
+    seams.AttackerStartPos = GameRamvelPlayState::AttackerStartPos;
+}
 
 void WireHiddenModes([[maybe_unused]] Seams& seams) {}
 

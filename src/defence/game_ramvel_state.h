@@ -81,7 +81,7 @@ private:
     void SetupWeaponButtons();
     void SetupPartnerAiVehicles();
     void CreatePartnerAi(const std::string& vehicleId, const TankDecoModel& look, Vector2Int loc);
-    static void SetWeaponButtonEquippedIndex(RamvelWeaponButton& button, Vector2Int loc);
+    static void PlaceWeaponButton(RamvelWeaponButton& button, Vector2Int loc);
     WeaponSetModel CreateWeaponSet(const std::string& mainWeaponId) const;
     void ReSetupAllOtherPartnerTankEquipments();
     void StoreDroppedPiece(IDraggable& piece);

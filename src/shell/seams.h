@@ -37,7 +37,6 @@ struct Seams : Singleton<Seams> {
 
     // The castle defence's share of the play layers.
     std::function<Ref<Node>()> CreateRamvelDashboard;
-    std::function<int()> MissionDisplayNo;
     /// Where the player's next attacker enters. Asking uses the place up.
     std::function<Vector2()> AttackerStartPos;
 };

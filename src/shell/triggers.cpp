@@ -1,7 +1,6 @@
 #include "shell/triggers.h"
 
 #include "display/stateful_object.h"
-#include "shell/seams.h"
 
 namespace Game {
 
@@ -21,9 +20,8 @@ void Triggers::TriggerUpdateCastleWallHpBar(float hp, float maxHp) const {
     _root.Send(RamvelDashboardTopicId, RamvelCommand{.CastleWallHp = hp, .CastleWallMaxHp = maxHp});
 }
 
-void Triggers::TriggerUpdateCurrentMissionNo(std::optional<int> missionNo) const {
-    const int number = missionNo ? *missionNo : Seams::Instance().MissionDisplayNo();
-    _root.Send(RamvelDashboardTopicId, RamvelCommand{.CurrentMissionNo = number});
+void Triggers::TriggerUpdateCurrentMissionNo(int missionNo) const {
+    _root.Send(RamvelDashboardTopicId, RamvelCommand{.CurrentMissionNo = missionNo});
 }
 
 void Triggers::TriggerUpdateCurrentRankDisplaying(bool updateImmediately) const {

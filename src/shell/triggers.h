@@ -27,8 +27,7 @@ public:
 
     // For the castle defence's dashboard.
     void TriggerUpdateCastleWallHpBar(float hp, float maxHp) const;
-    /// The default is the number of the episode's current mission.
-    void TriggerUpdateCurrentMissionNo(std::optional<int> missionNo = std::nullopt) const;
+    void TriggerUpdateCurrentMissionNo(int missionNo) const;
     void TriggerUpdateCurrentRankDisplaying(bool updateImmediately) const;
     void TriggerUpdateScoreDisplaying(bool updateImmediately) const;
     /// Reaches the store page too.
