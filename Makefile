@@ -1,7 +1,7 @@
 # A thin front for the CMake presets.
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: all play test format lint packages clean
+.PHONY: all play test bench format lint packages clean
 
 all: build/release/build.ninja
 	cmake --build --preset release
@@ -12,6 +12,10 @@ play: all
 test: build/sanitize/build.ninja
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+bench: build/release/build.ninja
+	cmake --build --preset release --target ramvel-bench
+	build/release/bin/ramvel-bench
 
 format: packages
 	@clang-format -i $(SOURCES)
