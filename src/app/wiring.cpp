@@ -1,5 +1,7 @@
 #include "app/wiring.h"
 
+#include "battlefield/game_duration_manager.h"
+#include "battlefield/map/tile_map_manager.h"
 #include "defence/game_ramvel_play_state.h"
 #include "defence/ramvel_dashboard.h"
 #include "shell/seams.h"
@@ -8,7 +10,10 @@
 namespace Game {
 namespace {
 
-void WireBattlefield([[maybe_unused]] Seams& seams) {}
+void WireBattlefield(Seams& seams) {
+    seams.CreateTileMap = TileMapManager::Load;
+    seams.CreateGameClock = [] { return Make<GameDurationManager>(); };
+}
 
 void WireWeapons(Seams& seams) { seams.CreateLauncher = LauncherFactory::Create; }
 
