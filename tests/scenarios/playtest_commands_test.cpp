@@ -1,5 +1,9 @@
+#include "data/game_info_model.h"
+#include "data/player_prefs_manager.h"
 #include "playtest/commands.h"
 #include "scenarios/scenario.h"
+#include "support/loopback_server.h"
+#include "support/temporary_folder.h"
 
 namespace Game {
 namespace {
@@ -26,6 +30,8 @@ TEST(PlaytestCommands, EachRunsItsOwnNumberOfFramesAndABadOneNone) {
         {"press 0 0 10", Refused},
         {"drag 0 0 1 \xFF", Refused},
         {"swipe sideways", Refused},
+        {"set gold 5", Refused},
+        {"enter story", Refused},
     };
     Scenario game;
     for (const auto& [line, frames] : cases) {
@@ -34,6 +40,40 @@ TEST(PlaytestCommands, EachRunsItsOwnNumberOfFramesAndABadOneNone) {
         EXPECT_EQ(reply.IsError, frames == Refused) << line << ": " << reply.Json;
         EXPECT_EQ(game.Look().Frame - before, std::max(frames, 0)) << line;
     }
+}
+
+TEST(PlaytestCommands, SetArrangesTheSaveUpOrDownAndWritesIt) {
+    const TemporaryFolder folder;
+    {
+        Scenario game({.DataFolder = folder.Path()});
+        game.WaitForCover();
+        for (const char* line : {"set gold 900", "set gold 70", "set tstones 8", "set exp 5000", "set exp 12",
+                                 "set mission 50", "set mission 1", "set mission 7", "set tutorials done"}) {
+            EXPECT_EQ(RunCommand(game, line).Json, R"({"ok": true})") << line;
+        }
+        for (const char* line : {"set mission 0", "set mission 51", "set gold 100000000", "set tutorials 1"}) {
+            EXPECT_TRUE(RunCommand(game, line).IsError) << line;
+        }
+    }
+    Scenario game({.DataFolder = folder.Path()});
+    game.WaitForCover();
+    const GameView view = game.Look();
+    EXPECT_EQ(view.State, "GameCoverState");
+    EXPECT_EQ(view.Gold, 70);
+    EXPECT_EQ(view.TStones, 8);
+    EXPECT_EQ(view.Mission, 7);
+    EXPECT_EQ(PlayerPrefsManager::RamvelExp(), 12);
+    EXPECT_TRUE(PlayerPrefsManager::IsAllTutorialsFinished());
+}
+
+TEST(Playtest, TheNewsComesFromARealServerInTheDevicesLanguage) {
+    LoopbackServer server;
+    const auto publish = [&](HeadlessPlatform&) {
+        server.Serve("/info",
+                     GameInfoModel{.publishedVer = "1.0.0", .news = {"Hello", "歡迎", "欢迎"}}.ToSecuredDataString());
+    };
+    Scenario game({.Language = SystemLanguage::ChineseTraditional, .InfoUrl = server.Url("/info"), .Prepare = publish});
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Look().Shows("歡迎"); }));
 }
 
 }  // namespace

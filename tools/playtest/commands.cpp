@@ -66,6 +66,20 @@ void Swipe(Playtest& game, const Arguments& arguments) {
     game.Swipe(arguments.Choice<SwipeDirection>(0, {{"up", Up}, {"down", Down}, {"left", Left}, {"right", Right}}));
 }
 
+void Enter(Playtest& game, const Arguments& arguments) {
+    using enum HiddenMode;
+    game.Enter(arguments.Choice<HiddenMode>(0, {{"story", Story}, {"free-battle", FreeBattle}, {"online", Online}}));
+}
+
+void Set(Playtest& game, const Arguments& arguments) {
+    if (arguments.Word(0) == "tutorials" && arguments.Word(1) == "done") return game.SetTutorialsDone();
+    const auto set = arguments.Choice<void (Playtest::*)(int)>(0, {{"gold", &Playtest::SetGold},
+                                                                   {"tstones", &Playtest::SetTStones},
+                                                                   {"exp", &Playtest::SetExp},
+                                                                   {"mission", &Playtest::SetMission}});
+    (game.*set)(arguments.Natural(1));
+}
+
 struct Command {
     std::string_view Name;
     std::string_view Usage;  ///< A word for each argument, in brackets where it may be left out.
@@ -85,6 +99,8 @@ constexpr Command Commands[] = {
     {"tap", "X Y", Tap},
     {"swipe", "up|down|left|right", Swipe},
     {"drag", "X1 Y1 X2 Y2", Drag},
+    {"enter", "story|free-battle|online", Enter},
+    {"set", "gold|tstones|exp|mission|tutorials N|done", Set},
     {"shot", "FILE.png", Shot},
 };
 
