@@ -6,6 +6,7 @@
 #include "data/tank_models.h"
 #include "framework/game_camera.h"
 #include "shell/triggers.h"
+#include "support/scripted_rooms.h"
 
 namespace Game {
 
@@ -54,6 +55,8 @@ private:
     const GamePlayMode _mode;
 };
 
+BattleTest::BattleTest() : GameTest({.Rooms = std::make_shared<ScriptedRooms>()}) {}
+
 BattleTest::~BattleTest() {
     for (const Ref<PostClient>& listener : _listeners) listener->Dispose();
 }
@@ -69,6 +72,13 @@ void BattleTest::StartBattleOn(const MapSketch& sketch, GamePlayMode mode) {
 }
 
 void BattleTest::StartPlay() { Triggers::Instance().TriggerStartPlay(); }
+
+void BattleTest::SitInRoom(int playerCount, bool isMaster) {
+    auto& rooms = dynamic_cast<ScriptedRooms&>(Device().Rooms());
+    rooms.Connected = true;
+    rooms.Master = isMaster;
+    rooms.Everybody.resize(playerCount);
+}
 
 void BattleTest::LookAt(Vector2 position) {
     Battle().Focus->Position = position;

@@ -22,6 +22,7 @@ struct TankOptions {
 /// A play state that is nothing but its map, with the player on team 0. It has no rules of its own.
 class BattleTest : public GameTest {
 protected:
+    BattleTest();
     using GameTest::GameTest;
     ~BattleTest() override;
 
@@ -30,6 +31,9 @@ protected:
     void StartBattleOn(const MapSketch& sketch, GamePlayMode mode = GamePlayMode::Single);
     /// Wakes the computer pilots, and gives the player's tank its controls.
     static void StartPlay();
+
+    /// From now on the device is in a room of that many players, none of whom says anything.
+    void SitInRoom(int playerCount, bool isMaster);
 
     static TileMapManager& Map() { return TileMapManager::Current(); }
     static Vector2 CenterOf(Vector2Int tile) { return Map().CalcCenterPosOfTileLoc(tile); }
