@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/player_prefs_manager.h"
 #include "support/battle_test.h"
 
@@ -23,13 +25,15 @@ protected:
     /// The launches ordered since the last call.
     std::vector<TankCommand> TakeLaunches() {
         std::vector<TankCommand> launches = std::exchange(*_orders, {});
-        std::erase_if(launches, [](const auto& order) { return order.LaunchedEquipmentIndex == WeaponEquipIndex::Dummy; });
+        std::erase_if(launches,
+                      [](const auto& order) { return order.LaunchedEquipmentIndex == WeaponEquipIndex::Dummy; });
         return launches;
     }
 
     std::vector<int> TakeLaunchedSlots() {
         std::vector<int> slots;
-        for (const TankCommand& launch : TakeLaunches()) slots.push_back(static_cast<int>(launch.LaunchedEquipmentIndex));
+        for (const TankCommand& launch : TakeLaunches())
+            slots.push_back(static_cast<int>(launch.LaunchedEquipmentIndex));
         return slots;
     }
 
