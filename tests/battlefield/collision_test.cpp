@@ -25,7 +25,8 @@ TEST_F(CollisionTest, CirclesOfTheSmallerSideMustOverlapByTheTolerance) {
     StartBattleOn({"...."});
     const auto hitter = AddProbe(0, {100, 40});
     const auto other = AddProbe(1, {});
-    const std::tuple<float, float, bool> cases[] = {{39.9f, 0, true}, {40, 0, false}, {39.9f, 5, false}, {90, -51, true}};
+    const std::tuple<float, float, bool> cases[] = {
+        {39.9f, 0, true}, {40, 0, false}, {39.9f, 5, false}, {90, -51, true}};
     for (const auto& [gap, tolerance, hits] : cases) {
         other->SetPosition(100 + gap, 40);
         EXPECT_EQ(!CollisionHandler(*hitter).CollideUpdate(hitter, false, tolerance).empty(), hits) << gap;
@@ -90,6 +91,7 @@ TEST_F(CollisionTest, TargetsComeNearestFirstForAFilterInsideTheMap) {
     EXPECT_EQ(CollisionManager::GetAllBattleKeys(seeker, true), (Keys{near, wall, far}));
     EXPECT_EQ(CollisionManager::GetAllBattleKeys(near, true).size(), 2U) << "the wall is on the player's side";
     EXPECT_EQ(CollisionManager::GetAllTanks(seeker, true), (Keys{near, far}));
+    EXPECT_EQ(Map().GetAllTanksOfTankLayer(seeker, true), (std::vector<Tank*>{near, far}));
     seeker->SetX(-1);
     EXPECT_EQ(CollisionManager::GetAllTanks(seeker, true), (Keys{far, near}));
 }

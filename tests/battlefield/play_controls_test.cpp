@@ -15,7 +15,7 @@ protected:
     void TakeControls(bool byKeyboard) {
         PlayerPrefsManager::SetKeyboardOn(byKeyboard);
         StartBattle();
-        _tank = AddMyTank({2, 1});
+        _tank = AddMyTank({2, 1}, {.Weapons = {"Bullet", "DummySub", "DummySub", "DummySub"}});
         LookAt(_tank->GetPosition());
         _orders = &Overhear<TankCommand>(_tank->TopicId());
         StartPlay();
