@@ -43,10 +43,16 @@ std::optional<DesktopOptions> ReadOptions(std::span<char*> arguments) {
     return options;
 }
 
-void Play(DesktopOptions options) {
+/// False when the game could not go on; the engine has said why.
+bool Play(DesktopOptions options) {
     DesktopPlatform platform(std::move(options));
     MainEntry game;
-    platform.Run([&] { game.Step(); }, [](DrawList& list) { Stage::Instance().Render(list); });
+    const auto step = [&] {
+        game.Step();
+        return !game.GetEngine().LacksResource();
+    };
+    platform.Run(step, [](DrawList& list) { Stage::Instance().Render(list); });
+    return !game.GetEngine().LacksResource();
 }
 
 }  // namespace
@@ -55,8 +61,8 @@ void Play(DesktopOptions options) {
 int main(int count, char** arguments) {
     std::signal(SIGPIPE, SIG_IGN);  // A peer that hangs up is no reason to end.
     try {
-        if (auto options = Game::ReadOptions(std::span(arguments, count))) Game::Play(std::move(*options));
-        return EXIT_SUCCESS;
+        auto options = Game::ReadOptions(std::span(arguments, count));
+        return !options || Game::Play(std::move(*options)) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "ramvel: {}\n", error.what());
         return EXIT_FAILURE;

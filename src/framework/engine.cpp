@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/preference_store.h"
+#include "platform/resource_store.h"
 #include "platform/room_service.h"
 #include "scene/stage.h"
 
@@ -24,6 +25,7 @@ void Engine::Attempt(Phase phase) {
         phase();
     } catch (const std::exception& error) {
         ++_errorCount;
+        if (dynamic_cast<const ResourceError*>(&error)) _lacksResource = true;
         std::fprintf(stderr, "ramvel: %s\n", error.what());
     }
 }

@@ -23,6 +23,8 @@ public:
     /// One sixtieth of a second. An error that leaves a phase is printed and counted, and the next phase runs.
     void Step();
     int ErrorCount() const { return _errorCount; }
+    /// One of those errors was a missing or damaged resource, so there is no sense in going on.
+    bool LacksResource() const { return _lacksResource; }
 
     /// Right after the state machines have had their tick.
     Signal<> SignalAfterUpdate;
@@ -40,6 +42,7 @@ private:
     PostOffice _postOffice;
     Ref<Stage> _stage;
     int _errorCount = 0;
+    bool _lacksResource = false;
 };
 
 }  // namespace QorLib

@@ -27,9 +27,9 @@ void I18N::SetLanguage(AvailableLanguage language) {
 
     const std::string path = language == ZhTw ? "Locales/zh-TW" : language == ZhCn ? "Locales/zh-CN" : "Locales/en-US";
     const auto file = Platform::Instance().Resources().TryRead(path + ".json");
-    if (!file) throw std::runtime_error(">>> can't load asset from path: " + path);
+    if (!file) throw ResourceError(">>> can't load asset from path: " + path);
     const auto table = nlohmann::json::parse(*file, nullptr, false);
-    if (!table.is_object()) throw std::runtime_error("damaged resource: " + path + ".json");
+    if (!table.is_object()) throw ResourceError("damaged resource: " + path + ".json");
 
     _language = language;
     _texts.clear();

@@ -27,7 +27,7 @@ public:
         _library.reset(library);
         const auto* bytes = reinterpret_cast<const FT_Byte*>(_file.data());
         if (FT_New_Memory_Face(library, bytes, std::ssize(_file), 0, &_face) || !FT_IS_SCALABLE(_face)) {
-            throw std::runtime_error("damaged resource: " + path);
+            throw ResourceError("damaged resource: " + path);
         }
     }
 

@@ -6,6 +6,11 @@
 
 namespace QorLib {
 
+/// A resource is missing or damaged. Unlike other errors, it ends the program even after start-up.
+struct ResourceError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The baked resources, by path within the resource folder: "Locales/en-US.json".
 class IResourceStore {
 public:
@@ -16,7 +21,7 @@ public:
 
     std::string Read(const std::string& path) {
         if (auto bytes = TryRead(path)) return std::move(*bytes);
-        throw std::runtime_error("missing resource: " + path);
+        throw ResourceError("missing resource: " + path);
     }
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int MaxClipFrames = 1000;
 
-std::runtime_error Damaged(const std::string& path) { return std::runtime_error("damaged resource: " + path); }
+ResourceError Damaged(const std::string& path) { return ResourceError("damaged resource: " + path); }
 
 std::shared_ptr<Texture> OpenTexture(const std::string& path) {
     std::string file = Platform::Instance().Resources().Read(path);

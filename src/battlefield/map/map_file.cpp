@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "platform/resource_store.h"
+
 namespace Game {
 namespace {
 
@@ -39,9 +41,9 @@ auto ReadFile(const std::string& path, const MapFileReader& read, Parse parse) {
         if (!text) throw Fault{"the file is missing"};
         return parse(*text);
     } catch (const Fault& fault) {
-        throw std::runtime_error(fmt::format("{}: {}", path, fault.Cause));
+        throw ResourceError(fmt::format("{}: {}", path, fault.Cause));
     } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(fmt::format("{}: bad JSON: {}", path, error.what()));
+        throw ResourceError(fmt::format("{}: bad JSON: {}", path, error.what()));
     }
 }
 

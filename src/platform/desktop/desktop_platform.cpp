@@ -28,11 +28,13 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
     _textEntry.Close();  // SDL starts with text input on, and an input method would swallow the game's keys.
 }
 
-void DesktopPlatform::Run(const std::function<void()>& step, const Painter& paint) {
+void DesktopPlatform::Run(const std::function<bool()>& step, const Painter& paint) {
     DrawList picture;
     FramePacer pacer(FramePacer::Clock::now());
     while (PumpEvents()) {
-        for (int due = pacer.TakeDueSteps(FramePacer::Clock::now()); due > 0; --due) step();
+        for (int due = pacer.TakeDueSteps(FramePacer::Clock::now()); due > 0; --due) {
+            if (!step()) return;
+        }
         picture.PixelsPerPoint = _window.GetViewport().PixelsPerPoint();
         paint(picture);
         _window.Show(picture);

@@ -34,8 +34,9 @@ public:
     /// Raises an error that names the cause when there is no display or the data folder cannot be used.
     explicit DesktopPlatform(DesktopOptions options);
 
-    /// Steps the game sixty times a second and shows it, until the window is closed or the process is told to end.
-    void Run(const std::function<void()>& step, const Painter& paint);
+    /// Steps the game sixty times a second and shows it, until a step answers false, the window is closed or the
+    /// process is told to end.
+    void Run(const std::function<bool()>& step, const Painter& paint);
 
     IHost& Host() override { return _host; }
     FrameClock& Clock() override { return _clock; }
