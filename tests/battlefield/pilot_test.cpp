@@ -183,7 +183,8 @@ TEST_F(Pilots, DefendersFireFasterWithRankUnlessToldNotTo) {
 
 TEST_F(Pilots, DefendersLaunchWhatIsOrderedStraightUpAndNeverLeaveTheirTile) {
     StartCastleDefence();
-    const auto defender = AddComputer(0, {6, 18}, {.Weapons = {"Bullet", "Laser", "ChainBola", "Mortar"}});
+    // In front of the wall, which would otherwise hold it in place.
+    const auto defender = AddComputer(0, {6, 20}, {.Weapons = {"Bullet", "Laser", "ChainBola", "Mortar"}});
     TankHead& head = defender->Head();
     Order(*defender, Sub01);
     EXPECT_TRUE(head.IsReadyToFire()) << "it has not been started";
@@ -200,7 +201,7 @@ TEST_F(Pilots, DefendersLaunchWhatIsOrderedStraightUpAndNeverLeaveTheirTile) {
             return head.IsReadyToFire();
         }));
         Wait(500);
-        EXPECT_EQ(defender->GetPosition(), CenterOf({6, 18}));
+        EXPECT_EQ(defender->GetPosition(), CenterOf({6, 20}));
     }
     AddIdleTank(1, {6, 24});
     EXPECT_TRUE(WaitUntil([&] { return head.Equipment(Main)->LaunchedAmmoCount() > 0; }, 3000));
