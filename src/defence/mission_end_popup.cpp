@@ -14,6 +14,8 @@ constexpr float FrameWidth = 640;
 constexpr float WideGap = 32;
 constexpr float FollowShare = 0.4f;
 constexpr size_t SeparatorLength = 38;
+/// From the end of an amount to that of its "+" label, low enough to leave the digits whole.
+constexpr Vector2 PlusLabelOffset{20, -25};
 
 /// All loot is paid out twice, which these icons say with a mark.
 constexpr CurrencyIcons DoubledIcons{"img_goldCoinx20000", "img_tStonex20000", 0.5f};
@@ -29,7 +31,7 @@ void AddPlusLabel(Node& parent, const IconText& amount, Color color) {
     const auto label = parent.AddChild(
         FontLabelFactory::CreateDefaultGlow("+" + amount.Text(), Constants::FontSize28, color, GameColors::White));
     label->SetAnchor(1, 0.5f);
-    label->SetPosition(amount.GetPosition() + Vector2{amount.Width() + 20, -18});
+    label->SetPosition(amount.GetPosition() + Vector2{amount.Width(), 0} + PlusLabelOffset);
 }
 
 class VideoRewardsMissionEndPopup final : public OfferPanel {
