@@ -16,9 +16,6 @@ inline constexpr Vector2Int Vector2IntDummy{-2147483647, -2147483647};
 /// No position.
 inline constexpr Vector2 Vector2Dummy{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
 
-/// No atlas has this clip: it is for ammunition that shows nothing of its own.
-inline constexpr const char* DummyAmmoClipName = "dummyAmmoClipName";
-
 /// What is posted here goes to the other players.
 inline constexpr std::string_view ToAllTopicId = "_2oTPC_";
 /// The root's topic, for commands to the game as a whole.
