@@ -66,6 +66,25 @@ TEST(PlaytestCommands, SetArrangesTheSaveUpOrDownAndWritesIt) {
     EXPECT_TRUE(PlayerPrefsManager::IsAllTutorialsFinished());
 }
 
+TEST(Playtest, TheSeedDecidesTheBattleAndLookingChangesNothing) {
+    const auto battle = [](uint64_t seed, bool peeks) {
+        Scenario game({.Seed = seed});
+        game.WaitForCover();
+        for (const char* line :
+             {"set tutorials done", "tap 0 -280", "wait 3000", "swipe down", "wait 4000", "wait 4000"}) {
+            EXPECT_FALSE(RunCommand(game, line).IsError) << line;
+            if (peeks) game.Look();
+        }
+        GameView view = game.Look();
+        EXPECT_EQ(view.Screen, "GameRamvelPlayState");
+        for (TankView& tank : view.Tanks) tank.Id.clear();
+        return ToJson(view);
+    };
+    const std::string first = battle(5, false);
+    EXPECT_EQ(battle(5, true), first);
+    EXPECT_NE(battle(6, false), first);
+}
+
 TEST(Playtest, TheNewsComesFromARealServerInTheDevicesLanguage) {
     LoopbackServer server;
     const auto publish = [&](HeadlessPlatform&) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include "platform/resource_store.h"
@@ -24,6 +25,16 @@ struct MixerClip final : IAudioClip {
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> Effect{nullptr, Mix_FreeChunk};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> Music{nullptr, Mix_FreeMusic};
 };
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Where SDL uses ALSA, a missing sound card would otherwise fill the terminal with its complaints.
+void HushAlsa() {
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<SetHandler>(setHandler)(IgnoreAlsaError);
+    }
+}
 
 }  // namespace
 
@@ -138,6 +149,7 @@ void MixerAudio::SetListenerVolume(float volume) {
 bool MixerAudio::OpenDevice() {
     if (_device != Device::Untried) return _device == Device::Open;
     _device = Device::Missing;
+    HushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Speakers, BufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
