@@ -4,6 +4,9 @@
 #include "battlefield/map/tile_map_manager.h"
 #include "defence/game_ramvel_play_state.h"
 #include "defence/ramvel_dashboard.h"
+#include "modes/game_drama_state.h"
+#include "modes/game_lobby_state.h"
+#include "modes/game_single_player_state.h"
 #include "shell/seams.h"
 #include "weapons/launcher_factory.h"
 
@@ -23,7 +26,11 @@ void WireCastleDefence(Seams& seams) {
     seams.AttackerStartPos = GameRamvelPlayState::AttackerStartPos;
 }
 
-void WireHiddenModes([[maybe_unused]] Seams& seams) {}
+void WireHiddenModes(Seams& seams) {
+    seams.CreateDramaState = Make<GameDramaState, QorGame&, const std::string&>;
+    seams.CreateSinglePlayerState = Make<GameSinglePlayerState, QorGame&, const std::string&>;
+    seams.CreateLobbyState = Make<GameLobbyState, QorGame&>;
+}
 
 }  // namespace
 

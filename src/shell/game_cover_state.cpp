@@ -14,6 +14,7 @@
 #include "shell/popups/loading_popup.h"
 #include "shell/popups/notify_popup.h"
 #include "shell/popups/set_language_popup.h"
+#include "shell/room_roster.h"
 #include "shell/seams.h"
 
 namespace Game {
@@ -51,9 +52,8 @@ void GameCoverState::OnExit() {
 void GameCoverState::BuildScreen() {
     _content->AddChild(Make<QorSprite>(CoverImage));
     AddHiddenButtons();
-    _playRamvelBtn = AddButton(TextButton("RamvelMode"), [this] {
-        StartMode([this] { Goto(Seams::Instance().CreateRamvelState(_game)); });
-    });
+    _playRamvelBtn = AddButton(TextButton("RamvelMode"),
+                               [this] { StartMode([this] { Goto(Seams::Instance().CreateRamvelState(_game)); }); });
     _playRamvelBtn->SetPosition(0, -280);
     AddSettingButtons();
 
@@ -155,7 +155,8 @@ void GameCoverState::JoinLobby() {
 
 void GameCoverState::ConnectToRooms() {
     const AccountModel& me = AccountManager::Mine();
-    Rooms().SetLocalPlayer(me.nickname, MapData().Set("nickname", me.nickname).Set("uuid", me.userId));
+    Rooms().SetLocalPlayer(
+        me.nickname, MapData().Set(RoomRoster::NicknameProperty, me.nickname).Set(RoomRoster::UuidProperty, me.userId));
     _connecting = Make<LoadingPopup>(I18N::Translate("Connecting"));
     _connecting->Show();
     Rooms().Connect();

@@ -42,7 +42,7 @@ void RemotePostClient::OnEvent(const RoomEvent& event) {
     // A message to the relay topic would go round the room for ever.
     if (!topicId || *topicId == Constants::ToAllTopicId || !IsWellFormed(message)) return;
 
-    Send(*topicId, message);
+    if (_roster.Authorises(event, message, _rooms.Players())) Send(*topicId, message);
 }
 
 void RemotePostClient::OnDispose() {

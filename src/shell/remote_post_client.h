@@ -4,6 +4,7 @@
 #include "data/game_namespace.h"
 #include "framework/post_office.h"
 #include "platform/room_service.h"
+#include "shell/room_roster.h"
 
 namespace Game {
 
@@ -21,6 +22,9 @@ public:
     /// Has the room service send what was raised since the last call, if anything was.
     void FlushQueuedRemoteData();
 
+    /// Messages count only from the players whom the roster authorises.
+    void SetRoster(RoomRoster roster) { _roster = std::move(roster); }
+
     /// Raises an error: the bridge's receiver is its own.
     void SetReceivePostFunction(ReceiveFunction) override;
 
@@ -30,6 +34,7 @@ private:
     void OnDispose() override;
 
     IRoomService& _rooms;
+    RoomRoster _roster;
     bool _isOutgoingDataQueued = false;
 };
 

@@ -1,0 +1,48 @@
+#include "modes/base_online_page_state.h"
+
+#include "display/font_label_factory.h"
+#include "platform/platform.h"
+#include "scene/stage.h"
+#include "shell/game_cover_state.h"
+#include "shell/popups/notify_popup.h"
+#include "shell/qor_game.h"
+
+namespace Game {
+namespace {
+
+constexpr float CornerMargin = 20;
+
+}  // namespace
+
+IRoomService& Rooms() { return Platform::Instance().Rooms(); }
+
+void LeaveForLostConnection(QorGame& game) {
+    game.StatefulObj().Goto(Make<GameCoverState>(game));
+    NotifyPopup::ShowNotConnected();
+}
+
+BaseOnlinePageState::BaseOnlinePageState(QorGame& game, const std::string& title)
+    : _game(game),
+      _pageTitle(_page->AddChild(FontLabelFactory::Default(title, Constants::FontSize32, GameColors::White))) {}
+
+void BaseOnlinePageState::OnEnter() {
+    Hold(Rooms().Listen(*this));
+    Stage::Instance().AddChildAtIndex(_page, 0);  // Under the root, and so under the popups.
+}
+
+void BaseOnlinePageState::SetTitle(const std::string& text) { _pageTitle->SetText(text); }
+
+Ref<IconTextButton> BaseOnlinePageState::AddButton(const std::string& text, Vector2 corner, Callback onRelease) {
+    const auto button = _page->AddChild(IconTextButton::CreateText(text));
+    button->SetPosition(corner.x * (Stage::HalfWidth - button->Width() / 2 - CornerMargin),
+                        corner.y * (Stage::HalfHeight - button->Height() / 2 - CornerMargin));
+    Hold(button->SignalRelease.Connect([&pressed = *button, onRelease = std::move(onRelease)] {
+        // A second finger that was already down is still released on a disabled button.
+        if (!pressed.IsEnabled()) return;
+        pressed.SetEnabled(false);
+        onRelease();
+    }));
+    return button;
+}
+
+}  // namespace Game
