@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battlefield/map/tile_map_manager.h"
 #include "data/player_prefs_manager.h"
 #include "framework/i18n.h"
+#include "playtest/castle_steps.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/triggers.h"
 
@@ -63,10 +63,7 @@ void CastleScenario::ReturnToHub() {
     ASSERT_TRUE(WaitUntil([this] { return IsOn("GameRamvelMainState"); }));
 }
 
-Vector2 CastleScenario::At(Vector2Int tile) {
-    const TileMapManager& map = TileMapManager::Current();
-    return map.LocalToGlobal(map.CalcCenterPosOfTileLoc(tile));
-}
+Vector2 CastleScenario::At(Vector2Int tile) { return CastleSteps::ScreenPositionOf(tile); }
 
 std::vector<TankView> CastleScenario::TanksOfTeam(int team) {
     auto tanks = Look().Tanks;
