@@ -158,8 +158,9 @@ Landmine::Landmine(Launcher& launcher, const LaunchAmmoConfig& config)
 }
 
 bool Landmine::HasTankNearby() const {
-    return std::ranges::any_of(CollisionManager::GetAllTanks(nullptr, false), [this](const IBattleKey* tank) {
-        return Distance(tank->GetPosition(), GetPosition()) < ExplodeRadius();
+    const auto neighbours = CollisionManager::GetCollidersNear(GetPosition(), ExplodeRadius(), nullptr);
+    return std::ranges::any_of(neighbours, [this](const ICollider* other) {
+        return IsTank(*other) && Distance(other->GetPosition(), GetPosition()) < ExplodeRadius();
     });
 }
 

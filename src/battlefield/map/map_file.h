@@ -49,7 +49,7 @@ using MapFileReader = std::function<std::optional<std::string>(const std::string
 inline std::string MapFilePath(const std::string& mapName) { return "Maps/" + mapName + ".tmx"; }
 
 /// Reads a map and the tile sets that it names, and touches nothing else.
-/// Whatever is wrong with them raises a `std::runtime_error` that names the file and the cause.
+/// Whatever is wrong with them raises a `ResourceError` that names the file and the cause.
 MapFile ParseMapFile(const std::string& mapName, const MapFileReader& read);
 
 }  // namespace Game

@@ -44,7 +44,7 @@ void TileMapManager::LoadAtlases(const MapFile& file, const std::string& mapFile
     for (const std::string& name : _atlasNames) Stage::Atlases().LoadAtlas(name);
     for (const auto& [id, kind] : file.Kinds) {
         if (Stage::Atlases().FindElement(kind.ElementName)) continue;
-        throw std::runtime_error(MapFilePath(mapFileName) + ": there is no picture " + kind.ElementName);
+        throw ResourceError(MapFilePath(mapFileName) + ": there is no picture " + kind.ElementName);
     }
 }
 
