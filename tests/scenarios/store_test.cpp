@@ -167,9 +167,12 @@ TEST(Store, ANoticeMayOutliveItAndANewTabSellsNothingWhileItCloses) {
     SelectTab(game, Defense);
     game.Tap(FirstProduct);
     game.Tap(CloseButton);
-    game.Swipe(Right);
-    for (int tap = 0; tap < 15; ++tap) game.Tap({300, 400});
-    game.Wait(600);
+    // A flick so quick that the next list is at rest while the page is still in reach.
+    game.Press({-100, 0});
+    game.Move({100, 0});
+    game.Release();
+    for (int tap = 0; tap < 15; ++tap) game.Tap({340, 400});
+    game.Wait(800);
     EXPECT_EQ(game.Look().Screen, "GameRamvelMainState");
     EXPECT_EQ(game.Look().Popups, Names{"NotifyPopup"});
     AwaitNoPopups(game);
