@@ -1,5 +1,7 @@
 #include "data/account_model.h"
 
+#include <fmt/core.h>
+
 #include "platform/host.h"
 #include "platform/platform.h"
 
@@ -8,5 +10,7 @@ namespace Game {
 bool AccountModel::IsGuest() const {
     return !Platform::Instance().Host().IsAuthenticated() || userId.starts_with(GuestPrefix);
 }
+
+std::string AccountModel::ToString() const { return fmt::format("UserId[{}]\nNickname[{}]", userId, nickname); }
 
 }  // namespace Game

@@ -19,6 +19,7 @@ struct AccountModel : QorAbstractSerializable<AccountModel> {
     /// On a device that is not signed in, everybody is.
     bool IsGuest() const;
 
+    std::string ToString() const;
     bool operator==(const AccountModel&) const = default;
     /// Sorts by descending id.
     bool operator<(const AccountModel& other) const { return other.userId < userId; }

@@ -1,5 +1,7 @@
 #include "data/owned_items.h"
 
+#include <fmt/core.h>
+
 #include "data/account_manager.h"
 #include "data/placement_tiles.h"
 #include "framework/list_utils.h"
@@ -39,6 +41,16 @@ RamvelLocType RamvelLocModel::LocType() const {
     if (ListUtils::Contains(tiles.WeaponLocations(), loc) || ListUtils::Contains(tiles.DefenseLocations(), loc))
         return RamvelLocType::Equipped;
     return ListUtils::Contains(tiles.GarageLocations(), loc) ? RamvelLocType::Garaged : RamvelLocType::None;
+}
+
+std::string RamvelOwnedWeaponModel::ToString() const {
+    return fmt::format("Id[{}]\nWeaponId[{}]\nCreateTime[{}]\nCanFillEnCount[{}\nIsFirstLoginAward[{}]]", id, weaponId,
+                       createTime, canFillEnCount, isFirstLoginAward);
+}
+
+std::string RamvelOwnedVehicleModel::ToString() const {
+    return fmt::format("Id[{}]\nTankDecoModel[{}]\nCreateTime[{}]\nIsFirstLoginAward[{}]]", id,
+                       tankDecoModel.ToString(), createTime, isFirstLoginAward);
 }
 
 }  // namespace Game

@@ -32,6 +32,7 @@ struct RamvelOwnedWeaponModel : QorAbstractSerializable<RamvelOwnedWeaponModel> 
     int canFillEnCount = 0;
     bool isFirstLoginAward = false;
 
+    std::string ToString() const;
     bool operator==(const RamvelOwnedWeaponModel&) const = default;
 };
 
@@ -44,6 +45,7 @@ struct RamvelOwnedVehicleModel : QorAbstractSerializable<RamvelOwnedVehicleModel
     int64_t createTime = 0;
     bool isFirstLoginAward = false;
 
+    std::string ToString() const;
     bool operator==(const RamvelOwnedVehicleModel&) const = default;
 };
 

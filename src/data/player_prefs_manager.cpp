@@ -43,7 +43,8 @@ void SetAside(const std::string& key, const std::string& text) {
 
 template <class Decode>
 auto Load(const std::string& key, Decode decode) -> std::optional<decltype(decode(key))> {
-    const std::string text = Store().GetString(key).value_or("");
+    const auto number = Store().GetInt(key);  // Where a text belongs, that is damage too.
+    const std::string text = number ? std::to_string(*number) : Store().GetString(key).value_or("");
     if (text.empty()) return std::nullopt;
     try {
         return decode(text);
@@ -108,8 +109,8 @@ void PlayerPrefsManager::Reset() {
     // A signed-in player without a save would have to register, and there is no way to.
     if (!stored && !AccountManager::Mine().IsGuest()) throw std::runtime_error("目前尚無至註冊機制");
 
-    const bool isNew = !stored || !stored->GetSaveGameModel().IsBelongToMe();
-    _model = isNew ? PlayerPrefsModel(SaveGameModel::Create(SaveId())) : *stored;
+    const bool isNew = !stored || !stored->IsBelongToMe();
+    _model = isNew ? PlayerPrefsModel::Create(SaveId()) : *stored;
     _isDataDirty = isNew;
     RamvelPlayerRankManager::UpdateCurrentRank();
     SetLanguage(Language());
@@ -117,7 +118,7 @@ void PlayerPrefsManager::Reset() {
 
 bool PlayerPrefsManager::Save(const std::function<void(GameResult)>& onRefused) {
     const bool wasDirty = std::exchange(Instance()._isDataDirty, false);
-    if (wasDirty && MySave()) {
+    if (wasDirty && Model().IsBelongToMe()) {
         Store().SetString(MyKey(PlayerPrefsModelPrefix), Model().ToSecuredDataString());
         return true;
     }
@@ -136,79 +137,52 @@ bool PlayerPrefsManager::MarkDirtyIf(bool hasChanged) {
     return hasChanged;
 }
 
-std::optional<SaveGameModel> PlayerPrefsManager::MySave() {
-    SaveGameModel save = Model().GetSaveGameModel();
-    if (!save.IsBelongToMe()) return std::nullopt;
-    return save;
-}
-
-void PlayerPrefsManager::Keep(const SaveGameModel& changed) {
-    Model() = PlayerPrefsModel(changed);
-    Instance()._isDataDirty = true;
-}
-
 FinishedMissions PlayerPrefsManager::RamvelFinishedEpisodeMissionIndexes() {
-    return MySave().value_or(SaveGameModel{}).FinishedEpisodeMissionIndexes();
+    return Model().RamvelFinishedEpisodeMissionIndexes();
 }
 
 bool PlayerPrefsManager::AddFinishedEpisodeMissionIndexes(RamvelEpisode episode, int missionIndex) {
-    auto save = MySave();
-    if (!save || !save->AddFinishedEpisodeMissionIndex(episode, missionIndex)) return false;
-    Keep(*save);
-    return true;
+    return MarkDirtyIf(Model().AddFinishedEpisodeMissionIndex(episode, missionIndex));
 }
 
 std::vector<std::string> PlayerPrefsManager::RamvelOwnedWeaponModelIdList() {
-    return MySave().value_or(SaveGameModel{}).ramvelOwnedWeaponModelIdList;
-}
-
-std::vector<std::string> PlayerPrefsManager::RamvelOwnedVehicleModelIdList() {
-    return MySave().value_or(SaveGameModel{}).ramvelOwnedVehicleModelIdList;
+    return Model().RamvelOwnedWeaponModelIdList();
 }
 
 std::vector<std::string> PlayerPrefsManager::AddRamvelOwnedWeapons(const std::vector<SecureString>& params) {
-    auto save = MySave();
-    if (!save || params.empty()) return {};
-    const auto weapons = save->AddRamvelOwnedWeapons(Reveal<RamvelOwnedWeaponModelParams>(params));
-    Keep(*save);
+    const auto weapons = Model().AddRamvelOwnedWeapons(Reveal<RamvelOwnedWeaponModelParams>(params));
+    MarkDirtyIf(!weapons.empty());
     return StoreItems(RamvelWeaponPrefix, weapons);
 }
 
+void PlayerPrefsManager::RemoveRamvelOwnedWeapons(const std::vector<std::string>& ids) {
+    std::ranges::for_each(ids, DeleteDataOf);
+    MarkDirtyIf(Model().RemoveRamvelOwnedWeapons(ids));
+}
+
+std::vector<std::string> PlayerPrefsManager::RamvelOwnedVehicleModelIdList() {
+    return Model().RamvelOwnedVehicleModelIdList();
+}
+
 std::vector<std::string> PlayerPrefsManager::AddRamvelOwnedVehicles(const std::vector<SecureString>& looks) {
-    auto save = MySave();
-    if (!save || looks.empty()) return {};
-    const auto tanks = save->AddRamvelOwnedVehicles(Reveal<TankDecoModel>(looks));
-    Keep(*save);
+    const auto tanks = Model().AddRamvelOwnedVehicles(Reveal<TankDecoModel>(looks));
+    MarkDirtyIf(!tanks.empty());
     return StoreItems(RamvelVehiclePrefix, tanks);
 }
 
-void PlayerPrefsManager::RemoveRamvelOwnedWeapons(const std::vector<std::string>& ids) {
-    RemoveItems(&SaveGameModel::ramvelOwnedWeaponModelIdList, ids);
-}
-
 void PlayerPrefsManager::RemoveRamvelOwnedVehicles(const std::vector<std::string>& ids) {
-    RemoveItems(&SaveGameModel::ramvelOwnedVehicleModelIdList, ids);
-}
-
-void PlayerPrefsManager::RemoveItems(std::vector<std::string> SaveGameModel::*list,
-                                     const std::vector<std::string>& ids) {
-    for (const std::string& id : ids) DeleteDataOf(id);
-    auto save = MySave();
-    if (!save) return;
-    for (const std::string& id : ids) ListUtils::Remove((*save).*list, id);
-    Keep(*save);
+    std::ranges::for_each(ids, DeleteDataOf);
+    MarkDirtyIf(Model().RemoveRamvelOwnedVehicles(ids));
 }
 
 std::optional<RamvelOwnedWeaponModel> PlayerPrefsManager::MergeOwnedWeapons(const std::string& keptId,
                                                                             const std::string& mergedId) {
-    auto save = MySave();
     auto kept = GetRamvelOwnedWeaponModel(keptId);
     const auto merged = GetRamvelOwnedWeaponModel(mergedId);
-    if (!save || !kept || !merged || !save->MergeOwnedWeapons(*kept, *merged)) return std::nullopt;
+    if (!kept || !merged || !MarkDirtyIf(Model().MergeOwnedWeapons(*kept, *merged))) return std::nullopt;
     // Both writes are committed with the frame, together or not at all, so no charge can get lost between them.
     DeleteDataOf(mergedId);
     Store().SetString(RamvelWeaponPrefix + keptId, kept->ToSecuredDataString());
-    Keep(*save);
     return kept;
 }
 

@@ -100,11 +100,6 @@ private:
 
     static PlayerPrefsModel& Model();
     static bool MarkDirtyIf(bool hasChanged);
-    /// Nothing when the progress in memory is somebody else's.
-    static std::optional<SaveGameModel> MySave();
-    static void Keep(const SaveGameModel& changed);
-    static void RemoveItems(std::vector<std::string> SaveGameModel::*list, const std::vector<std::string>& ids);
-
     static RamvelTutorialModel Tutorial();
     static void SetTutorialFlag(bool RamvelTutorialModel::*flag);
 

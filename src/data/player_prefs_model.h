@@ -22,14 +22,24 @@ public:
     static constexpr int MaxExp = 999'999'999;
 
     explicit PlayerPrefsModel(const SaveGameModel& save);
+    static PlayerPrefsModel Create(std::string ownerId);
 
-    /// Reads a `SaveEnvelope`. Raises an error when anything in it is damaged.
+    // Both read a `SaveEnvelope`, and raise an error when anything in it is damaged.
+    static PlayerPrefsModel Deserialize(std::string_view json);
     static PlayerPrefsModel FromSecuredDataString(const std::string& text);
-    /// With new salts every time.
+    // With new salts every time.
+    std::string ToJsonString() const;
     std::string ToSecuredDataString() const;
+    std::string ToString() const;
 
     /// A copy, with the numbers up to date.
     SaveGameModel GetSaveGameModel() const;
+
+    std::string OwnerId() const { return GetSaveGameModel().ownerId; }
+    void SetOwnerId(std::string ownerId) { *this = DuplicateWith(std::move(ownerId)); }
+    bool IsBelongToMe() const { return GetSaveGameModel().IsBelongToMe(); }
+    PlayerPrefsModel DuplicateWith(std::string ownerId) const;
+    bool operator==(const PlayerPrefsModel& other) const { return GetSaveGameModel() == other.GetSaveGameModel(); }
 
     int GoldCoins() const { return _goldCoins.Value(); }
     int TStones() const { return _tStones.Value(); }
@@ -46,7 +56,23 @@ public:
     bool SetCastleLevelIndex(int levelIndex);
     bool SetRamvelCurrentEpisode(RamvelEpisode episode);
 
+    // The lists of a save that is somebody else's read as empty, and refuse every change.
+    std::vector<std::string> RamvelOwnedWeaponModelIdList() const;
+    std::vector<std::string> RamvelOwnedVehicleModelIdList() const;
+    FinishedMissions RamvelFinishedEpisodeMissionIndexes() const;
+    bool AddFinishedEpisodeMissionIndex(RamvelEpisode episode, int missionIndex);
+    std::vector<RamvelOwnedWeaponModel> AddRamvelOwnedWeapons(const std::vector<RamvelOwnedWeaponModelParams>& params);
+    std::vector<RamvelOwnedVehicleModel> AddRamvelOwnedVehicles(const std::vector<TankDecoModel>& looks);
+    bool RemoveRamvelOwnedWeapons(const std::vector<std::string>& ids);
+    bool RemoveRamvelOwnedVehicles(const std::vector<std::string>& ids);
+    bool MergeOwnedWeapons(RamvelOwnedWeaponModel& kept, const RamvelOwnedWeaponModel& merged);
+
 private:
+    SaveGameModel MySaveOrBlank() const;
+    /// Keeps what `change` makes of the save if it answers true.
+    template <class Edit>
+    bool ChangeMySave(Edit change);
+
     SecureString _save;
     SecureInt _goldCoins;
     SecureInt _tStones;

@@ -24,16 +24,10 @@ constexpr PriceCurve TStonePrices{.Base = 68, .PerLevel = 22.666666f};
 /// Above this level a price would no longer fit an int.
 constexpr int HighestPricedLevel = 34;
 
-int Fibonacci(int n) {
-    int current = 0;
-    for (int next = 1; n > 0; --n) current = std::exchange(next, current + next);
-    return current;
-}
-
 /// In floats, step by step: exact arithmetic would make some prices one lower.
 int Price(PriceCurve curve, int levelIndex) {
     const auto level = static_cast<float>(std::clamp(levelIndex, 0, MaxLevelIndex));
-    const auto growth = static_cast<float>(Fibonacci(std::min(levelIndex, HighestPricedLevel)));
+    const auto growth = static_cast<float>(CalcLevelIndexValue(levelIndex));
     return static_cast<int>(level * curve.PerLevel * growth / (level + 1) + curve.Base);
 }
 
@@ -42,6 +36,13 @@ int Price(PriceCurve curve, int levelIndex) {
 bool IsAbleToUpgrade() { return PlayerPrefsManager::CastleLevelIndex() < MaxLevelIndex; }
 
 int CalcLevelHp(int levelIndex) { return BaseHp + IncreasedHpPerLevel * std::clamp(levelIndex, 0, MaxLevelIndex); }
+
+int CalcLevelIndexValue(int levelIndex) {
+    int current = 0;
+    int next = 1;
+    for (int n = std::min(levelIndex, HighestPricedLevel); n > 0; --n) current = std::exchange(next, current + next);
+    return current;
+}
 
 int CalcLevelGoldCoinPrice(int levelIndex) { return Price(GoldCoinPrices, levelIndex); }
 

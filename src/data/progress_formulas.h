@@ -10,6 +10,8 @@ inline constexpr int MaxLevelIndex = 19;
 /// Whether the player's castle is below the highest level.
 bool IsAbleToUpgrade();
 int CalcLevelHp(int levelIndex);
+/// The Fibonacci number by which the prices grow.
+int CalcLevelIndexValue(int levelIndex);
 // The price of rising to the level.
 int CalcLevelGoldCoinPrice(int levelIndex);
 int CalcLevelTStonePrice(int levelIndex);

@@ -1,5 +1,6 @@
 #include "data/save_game_model.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/core.h>
@@ -33,6 +34,17 @@ auto CreateListed(std::vector<std::string>& ids, Create create) {
     return item;
 }
 
+std::string InParentheses(const std::vector<std::string>& entries, std::string_view label = {}) {
+    std::string text;
+    for (const std::string& entry : entries) text += fmt::format("({}{})", label, entry);
+    return text;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> ids) {
+    std::ranges::sort(ids);
+    return ids;
+}
+
 }  // namespace
 
 SaveGameModel SaveGameModel::Create(std::string ownerId) {
@@ -42,6 +54,12 @@ SaveGameModel SaveGameModel::Create(std::string ownerId) {
 }
 
 bool SaveGameModel::IsBelongToMe() const { return ownerId == PlayerPrefsManager::SaveId(); }
+
+SaveGameModel SaveGameModel::DuplicateWith(std::string newOwnerId) const {
+    SaveGameModel copy = *this;
+    copy.ownerId = std::move(newOwnerId);
+    return copy;
+}
 
 FinishedMissions SaveGameModel::FinishedEpisodeMissionIndexes() const {
     FinishedMissions finished;
@@ -81,11 +99,29 @@ std::vector<RamvelOwnedVehicleModel> SaveGameModel::AddRamvelOwnedVehicles(const
     return tanks;
 }
 
+void SaveGameModel::RemoveRamvelOwnedWeapons(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) ListUtils::Remove(ramvelOwnedWeaponModelIdList, id);
+}
+
+void SaveGameModel::RemoveRamvelOwnedVehicles(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) ListUtils::Remove(ramvelOwnedVehicleModelIdList, id);
+}
+
 bool SaveGameModel::MergeOwnedWeapons(RamvelOwnedWeaponModel& kept, const RamvelOwnedWeaponModel& merged) {
     if (kept.id == merged.id || !ListUtils::Contains(ramvelOwnedWeaponModelIdList, kept.id)) return false;
     if (!ListUtils::Remove(ramvelOwnedWeaponModelIdList, merged.id)) return false;
     kept.canFillEnCount += merged.canFillEnCount;
     return true;
+}
+
+std::string SaveGameModel::ToString() const {
+    return fmt::format(
+        "OwnerId[{}]\nGoldCoins[{}]\nTStones[{}]\nCreateTime[{}]\nTotalScore[{}]\n"
+        "RamvelOwnedWeaponModelIds[{}]\nRamvelOwnedVehicleModelIds[{}]\nFinishedEpisodeMissionIndexes[{}]",
+        ownerId, goldCoins, tStones, createTime, totalScore,
+        InParentheses(Sorted(ramvelOwnedWeaponModelIdList), "WeaponModelId:"),
+        InParentheses(Sorted(ramvelOwnedVehicleModelIdList), "VehicleModelId:"),
+        InParentheses(ramvelFinishedEpisodeMissionIndexes));
 }
 
 }  // namespace Game

@@ -31,6 +31,7 @@ struct SaveGameModel : QorAbstractSerializable<SaveGameModel> {
     int ramvelCastleLevelIndex = 0;
 
     bool IsBelongToMe() const;
+    SaveGameModel DuplicateWith(std::string newOwnerId) const;
 
     /// Raises an error for a malformed or repeated entry.
     FinishedMissions FinishedEpisodeMissionIndexes() const;
@@ -40,9 +41,12 @@ struct SaveGameModel : QorAbstractSerializable<SaveGameModel> {
     // These list the new items' ids and hand back their records, for the caller to store.
     std::vector<RamvelOwnedWeaponModel> AddRamvelOwnedWeapons(const std::vector<RamvelOwnedWeaponModelParams>& params);
     std::vector<RamvelOwnedVehicleModel> AddRamvelOwnedVehicles(const std::vector<TankDecoModel>& looks);
+    void RemoveRamvelOwnedWeapons(const std::vector<std::string>& ids);
+    void RemoveRamvelOwnedVehicles(const std::vector<std::string>& ids);
     /// `kept` takes over the charges of `merged`, which leaves the list. False unless they are two owned weapons.
     bool MergeOwnedWeapons(RamvelOwnedWeaponModel& kept, const RamvelOwnedWeaponModel& merged);
 
+    std::string ToString() const;
     bool operator==(const SaveGameModel&) const = default;
 };
 

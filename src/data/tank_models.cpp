@@ -1,5 +1,7 @@
 #include "data/tank_models.h"
 
+#include <fmt/core.h>
+
 namespace Game {
 namespace {
 
@@ -24,5 +26,9 @@ TankDecoModel TankDecoModel::DuplicateWithBarrel(std::string newBarrel) const {
 
 const WeaponSetModel WeaponSetModel::Default{.weapons = {"Bullet", "Missile", "Landmine", "Laser"}};
 const WeaponSetModel WeaponSetModel::Dummy{.weapons = {"DummyMain", "DummySub", "DummySub", "DummySub"}};
+
+std::string TankDecoModel::ToString() const {
+    return fmt::format("eye[{}]\nbarrel[{}]\nhead[{}]\nbody[{}]\nhelmet[{}]", eye, barrel, head, body, helmet);
+}
 
 }  // namespace Game

@@ -20,6 +20,7 @@ struct TankDecoModel : QorAbstractSerializable<TankDecoModel> {
     TankDecoModel DuplicateWithHelmet(std::string newHelmet) const;
     TankDecoModel DuplicateWithBarrel(std::string newBarrel) const;
 
+    std::string ToString() const;
     bool operator==(const TankDecoModel&) const = default;
 };
 

@@ -17,10 +17,10 @@ Image WhiteWithAlpha(int size, const std::vector<uint8_t>& coverage) {
 
 }  // namespace
 
-const AtlasElement& GlyphCache::Find(char32_t character, float pixelSize, FontStyle style) {
-    const std::tuple key{character, pixelSize, style};
+const AtlasElement& GlyphCache::Find(char32_t character, float pixelSize, FontStyle style, float penOffset) {
+    const std::tuple key{character, pixelSize, style, penOffset};
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
-    AtlasElement glyph = Pack(_face.Rasterise(character, pixelSize, style));
+    AtlasElement glyph = Pack(_face.Rasterise(character, pixelSize, style, penOffset));
     return _glyphs.emplace(key, std::move(glyph)).first->second;
 }
 

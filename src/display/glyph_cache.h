@@ -19,8 +19,9 @@ public:
 
     explicit GlyphCache(IFontFace& face) : _face(face) {}
 
-    /// Measured in pixels from the pen, and without a texture when there is nothing to see. Good until the next call.
-    const AtlasElement& Find(char32_t character, float pixelSize, FontStyle style);
+    /// Measured in pixels from the corner of the pixel that the pen is `penOffset` into, and without a texture when
+    /// there is nothing to see. Good until the next call.
+    const AtlasElement& Find(char32_t character, float pixelSize, FontStyle style, float penOffset);
 
 private:
     AtlasElement Pack(const GlyphBitmap& bitmap);
@@ -28,7 +29,7 @@ private:
     void OpenPage(int size);
 
     IFontFace& _face;
-    std::map<std::tuple<char32_t, float, FontStyle>, AtlasElement> _glyphs;
+    std::map<std::tuple<char32_t, float, FontStyle, float>, AtlasElement> _glyphs;
     int _pageCount = 0;
 
     // The page that is being filled.

@@ -24,6 +24,10 @@ float Magnification(const Transform& toStage) {
 
 Vector2 Rounded(Vector2 pixels) { return {std::floor(pixels.x + 0.5f), std::floor(pixels.y + 0.5f)}; }
 
+/// Half a pixel too much or too little between two small letters shows, so those are set to a quarter of one. Each
+/// such place costs a glyph of its own.
+float PenPlacesPerPixel(float pixelSize) { return pixelSize < 40 ? 4 : 1; }
+
 float AtLeastOnePixel(float pixels) {
     return pixels == 0 ? 0 : std::copysign(std::max(std::round(std::abs(pixels)), 1.0f), pixels);
 }
@@ -106,10 +110,13 @@ void QorDynamicFont::Draw(DrawList& list, const TextLayout& layout, const Transf
     const Transform pixelsToStage{toStage.XAxis / density, toStage.YAxis / density,
                                   isPlain ? SnapToPixel(toStage.Origin, density) : toStage.Origin};
     const Vector2 pixelShift{AtLeastOnePixel(shift.x * density), AtLeastOnePixel(shift.y * density)};
+    const float places = PenPlacesPerPixel(pixelSize);
     for (const PlacedGlyph& placed : layout.Glyphs) {
-        const AtlasElement& glyph = _glyphs.Find(placed.Character, pixelSize, layout.Style);
-        if (!glyph.Source) continue;
-        list.Add(glyph.Source, glyph.ToQuad(Rounded(placed.Pen * density) + pixelShift, pixelsToStage, tint));
+        const Vector2 pen = placed.Pen * density;
+        const float x = std::round(pen.x * places) / places;
+        const Vector2 pixel{std::floor(x), Rounded(pen).y};
+        const AtlasElement& glyph = _glyphs.Find(placed.Character, pixelSize, layout.Style, x - pixel.x);
+        if (glyph.Source) list.Add(glyph.Source, glyph.ToQuad(pixel + pixelShift, pixelsToStage, tint));
     }
 }
 

@@ -7,8 +7,8 @@
 #include "data/constants.h"
 #include "framework/counter_map.h"
 #include "framework/qor_timer.h"
+#include "framework/qor_touch_manager.h"
 #include "framework/time_utils.h"
-#include "platform/platform.h"
 
 namespace Game {
 namespace {
@@ -83,7 +83,7 @@ void QorListView::SetEnabled(bool isEnabled) {
 
 void QorListView::Poll() {
     const int64_t now = TimeUtils::NowMilliseconds();
-    for (const Touch& touch : Platform::Instance().Controls().Touches()) {
+    for (const Touch& touch : QorTouchManager::AllTouches()) {
         if (!Process(touch, now - _lastTouchTime)) continue;
         _lastTouchTime = now;
         break;

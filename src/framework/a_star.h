@@ -45,6 +45,24 @@ public:
     Vector2Int FindFirstTurningLocation(Vector2Int start, Vector2Int target, const PassGrid& grid,
                                         const ExtraTest& isBlocked = {});
 
+    // Walkers and flyers search alike; only their grids differ.
+    std::vector<Vector2Int> FindWalkableTurningLocations(Vector2Int start, Vector2Int target, const PassGrid& walkable,
+                                                         const ExtraTest& isBlocked = {}) {
+        return FindTurningLocations(start, target, walkable, isBlocked);
+    }
+    std::vector<Vector2Int> FindFlyableTurningLocations(Vector2Int start, Vector2Int target, const PassGrid& flyable,
+                                                        const ExtraTest& isBlocked = {}) {
+        return FindTurningLocations(start, target, flyable, isBlocked);
+    }
+    Vector2Int FindFirstWalkableTurningLocation(Vector2Int start, Vector2Int target, const PassGrid& walkable,
+                                                const ExtraTest& isBlocked = {}) {
+        return FindFirstTurningLocation(start, target, walkable, isBlocked);
+    }
+    Vector2Int FindFirstFlyableTurningLocations(Vector2Int start, Vector2Int target, const PassGrid& flyable,
+                                                const ExtraTest& isBlocked = {}) {
+        return FindFirstTurningLocation(start, target, flyable, isBlocked);
+    }
+
 private:
     /// Kept between searches: a node counts only while it carries the running search's number.
     struct MapNode {

@@ -27,6 +27,8 @@ void Engine::Attempt(Phase phase) {
         ++_errorCount;
         if (dynamic_cast<const ResourceError*>(&error)) _lacksResource = true;
         std::fprintf(stderr, "ramvel: %s\n", error.what());
+        // A constructor that failed has left its parts behind, and they must not run on without it.
+        Object::FreeUnheld();
     }
 }
 

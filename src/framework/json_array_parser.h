@@ -16,3 +16,8 @@ template <class T>
 std::optional<std::vector<T>> FromJson(std::string_view json);
 
 }  // namespace QorLib::JsonArrayParser
+
+namespace QorLib {
+/// Lists and arrays are both vectors, and have the same form.
+namespace JsonListParser = JsonArrayParser;
+}  // namespace QorLib

@@ -45,9 +45,10 @@ void PostOffice::SendMessage(std::string_view senderId, std::string_view toTopic
         Tidy(package.ToTopicId, topic);
     };
 
+    const int generation = topic.Generation;
     ++topic.Deliveries;
     try {
-        for (size_t i = 0; i < topic.Clients.size(); ++i) {
+        for (size_t i = 0; i < topic.Clients.size() && topic.Generation == generation; ++i) {
             if (const PostClient* client = topic.Clients[i]; client && client->_receive) client->_receive(package);
         }
     } catch (...) {
@@ -69,6 +70,7 @@ void PostOffice::RemoveClient(std::string_view topicId, PostClient& client) {
     Topic& topic = found->second;
     std::ranges::replace(topic.Clients, &client, nullptr);
     topic.HasGaps = true;
+    if (std::ranges::none_of(topic.Clients, std::identity())) ++topic.Generation;
     Tidy(topicId, topic);
 }
 

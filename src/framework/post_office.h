@@ -46,6 +46,7 @@ private:
 
 /// Delivers a post to a topic's mailboxes in the order they subscribed. Receivers may send, subscribe and leave during
 /// a delivery: one that joins gets the post too, one that leaves before its turn does not, and nobody is skipped.
+/// Once all have left the post is spent, so it never reaches the successor of an object that it has ended.
 class PostOffice final : public Singleton<PostOffice> {
 public:
     void SendMessage(std::string_view senderId, std::string_view toTopicId, PostData data);
@@ -57,6 +58,8 @@ private:
         std::vector<PostClient*> Clients;  ///< A leaver's place is null while deliveries are under way.
         int Deliveries = 0;
         bool HasGaps = false;
+        /// Goes up when the last subscriber leaves, which ends the deliveries under way.
+        int Generation = 0;
     };
 
     struct TextHash : std::hash<std::string_view> {

@@ -20,8 +20,16 @@ void StateMachine::ChangeState(const Ref<IState>& result) {
     if (result == Terminate) return Dispose();
 
     const Ref<State> next = static_cast<State*>(result.Get());
-    std::exchange(_currentState, next)->Dispose();
-    if (_currentState == next) next->Enter(*this);  // Unless leaving the old state has ended the machine.
+    const auto enterNext = [&] {
+        if (_currentState == next) next->Enter(*this);  // Unless leaving the old state has ended the machine.
+    };
+    try {
+        std::exchange(_currentState, next)->Dispose();
+    } catch (...) {
+        enterNext();  // Between two states the machine would be deaf for good.
+        throw;
+    }
+    enterNext();
 }
 
 void StateMachineManager::Update() {

@@ -33,8 +33,8 @@ public:
 
     /// Unhinted, so a text measures the same in every window. Nothing when the font lacks the character.
     virtual std::optional<GlyphMetrics> Measure(char32_t character, float size, FontStyle style) = 0;
-    /// Empty when the font lacks the character.
-    virtual GlyphBitmap Rasterise(char32_t character, float pixelSize, FontStyle style) = 0;
+    /// With the pen `penOffset` (0 to 1) into its pixel. Empty when the font lacks the character.
+    virtual GlyphBitmap Rasterise(char32_t character, float pixelSize, FontStyle style, float penOffset) = 0;
 };
 
 class IFontRasteriser {

@@ -41,12 +41,13 @@ public:
                             scaled(box.yMax - box.yMin), scaled(glyph->metrics.horiAdvance)};
     }
 
-    GlyphBitmap Rasterise(char32_t character, float pixelSize, FontStyle style) override {
+    GlyphBitmap Rasterise(char32_t character, float pixelSize, FontStyle style, float penOffset) override {
         const FT_GlyphSlot glyph = LoadOutline(character, style);
         if (!glyph) return {};
         const FT_Fixed scale = std::lround(pixelSize * SubpixelsPerPixel / _face->units_per_EM * One);
         const FT_Matrix toSubpixels{scale, 0, 0, scale};
         FT_Outline_Transform(&glyph->outline, &toSubpixels);
+        FT_Outline_Translate(&glyph->outline, std::lround(penOffset * SubpixelsPerPixel), 0);
         if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL)) return {};
 
         const FT_Bitmap& source = glyph->bitmap;

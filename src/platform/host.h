@@ -17,6 +17,7 @@ public:
     virtual std::string DeviceId() = 0;
     /// Whether the player is signed in to a service of the platform's.
     virtual bool IsAuthenticated() const = 0;
+    virtual bool HasTouchScreen() const = 0;
 
     /// Where the game information is published, and the game's store page. Either may be empty.
     virtual std::string GameInfoUrl() const = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <google/protobuf/io/coded_stream.h>
+
 #include "rooms/protocol.h"
 
 namespace Rooms {
@@ -10,14 +12,30 @@ namespace {
 constexpr size_t MaxPlayerBytes = 1024;
 constexpr size_t MaxRoomNameBytes = 64;
 constexpr int MaxListedRooms = 200;
+// The other players have to read what is passed on. A report is nested deeper than the request it came from, so the
+// parser's own limit would let in what is beyond theirs; and a very long table would slow their frames.
+constexpr int MaxNesting = 24;
+constexpr int MaxTableEntries = 64;
+
+bool Parse(std::string_view packet, Wire::Request& request) {
+    if (packet.size() > MaxRequestBytes) return false;
+    google::protobuf::io::CodedInputStream input(reinterpret_cast<const uint8_t*>(packet.data()),
+                                                 static_cast<int>(packet.size()));
+    input.SetRecursionLimit(MaxNesting);
+    return request.ParseFromCodedStream(&input) && input.ConsumedEntireMessage();
+}
+
+bool IsModest(const Wire::Table& table) {
+    return table.entries_size() <= MaxTableEntries && std::ranges::all_of(table.entries(), [](const auto& entry) {
+               return !entry.has_table() || IsModest(entry.table());
+           });
+}
 
 }  // namespace
 
 bool RoomHub::Receive(PeerId peer, std::string_view packet) {
     Wire::Request request;
-    if (packet.size() > MaxRequestBytes || !request.ParseFromArray(packet.data(), static_cast<int>(packet.size()))) {
-        return false;
-    }
+    if (!Parse(packet, request)) return false;
     const auto member = _members.find(peer);
     return member == _members.end() ? Greet(peer, request) : Handle(member->second, request);
 }
@@ -47,7 +65,7 @@ bool RoomHub::Handle(Member& member, Wire::Request& request) {
         case Wire::Request::kJoinRandomRoom: JoinRandomRoom(member); break;
         case Wire::Request::kCreateRoom: CreateRoom(member, request.create_room()); break;
         case Wire::Request::kSetRoomFlags: SetRoomFlags(member, request.set_room_flags()); break;
-        case Wire::Request::kRaise: Relay(member, *request.mutable_raise()); break;
+        case Wire::Request::kRaise: return Relay(member, *request.mutable_raise());
         case Wire::Request::kLeaveRoom:
             if (member.CurrentRoom) {
                 Leave(member);
@@ -62,7 +80,7 @@ bool RoomHub::Handle(Member& member, Wire::Request& request) {
 }
 
 bool RoomHub::SetPlayer(Member& member, const Wire::Player& player) {
-    if (player.ByteSizeLong() > MaxPlayerBytes) return false;
+    if (player.ByteSizeLong() > MaxPlayerBytes || !IsModest(player.properties())) return false;
     member.Player.set_nick_name(player.nick_name());
     *member.Player.mutable_properties() = player.properties();
     if (member.CurrentRoom) {
@@ -93,7 +111,8 @@ void RoomHub::JoinRandomRoom(Member& member) {
     std::vector<Room*> candidates;
     for (Room& room : _rooms) {
         const Wire::Room& info = room.Info;
-        if (info.is_open() && info.is_visible() && info.player_count() < info.max_players()) candidates.push_back(&room);
+        if (info.is_open() && info.is_visible() && info.player_count() < info.max_players())
+            candidates.push_back(&room);
     }
     if (!candidates.empty()) return Enter(member, *candidates[_dice() % candidates.size()]);
     Wire::Report report;
@@ -164,12 +183,15 @@ void RoomHub::SetRoomFlags(const Member& member, const Wire::Room& flags) {
     TellRoom(*room, report);
 }
 
-void RoomHub::Relay(const Member& member, Wire::Events& events) {
-    if (!member.CurrentRoom) return;
+bool RoomHub::Relay(const Member& member, Wire::Events& events) {
+    if (!std::ranges::all_of(events.events(), [](const auto& event) { return IsModest(event.content()); }))
+        return false;
+    if (!member.CurrentRoom) return true;
     events.set_sender_id(member.Player.id());
     Wire::Report report;
     report.mutable_events()->Swap(&events);
     TellRoom(*member.CurrentRoom, report, &member);
+    return true;
 }
 
 void RoomHub::PublishRoomList() {

@@ -55,7 +55,7 @@ private:
     void Enter(Member& member, Room& room);
     void Leave(Member& member);
     void SetRoomFlags(const Member& member, const Wire::Room& flags);
-    void Relay(const Member& member, Wire::Events& events);
+    bool Relay(const Member& member, Wire::Events& events);
 
     Wire::Report RoomList() const;
     void Tell(const Member& member, const Wire::Report& report);

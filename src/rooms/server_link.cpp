@@ -66,7 +66,11 @@ void ServerLink::Run(const Address& server) {
         }
 
         ENetEvent event{};
-        if (enet_host_service(host.get(), &event, PollMs) < 0 || event.type == ENET_EVENT_TYPE_DISCONNECT) break;
+        if (enet_host_service(host.get(), &event, PollMs) < 0) {
+            // A stray datagram or a moment without a route. If it lasts, the silence or the deadline ends the link.
+            std::this_thread::sleep_for(std::chrono::milliseconds(PollMs));
+        }
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) break;
         if (event.type == ENET_EVENT_TYPE_RECEIVE && !Keep(Transport::Take(event.packet))) break;
     }
     enet_peer_disconnect_now(peer, 0);

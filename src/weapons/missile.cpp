@@ -102,7 +102,7 @@ private:
         const IBattleKey* enemy = ClosestEnemy();
         const Vector2Int target = enemy ? enemy->CurrentLocation() : map.GetRandomFlyable(here, true);
         if (target == NoTile) return RemoteAndExplode();
-        _turningLocation = AStar::Instance().FindFirstTurningLocation(here, target, map.GetFlyableGrid(true));
+        _turningLocation = AStar::Instance().FindFirstFlyableTurningLocations(here, target, map.GetFlyableGrid(true));
 
         RemoteMessage message = Position.Write(RemoteMessageType::MissileFly, _missile.GetPosition());
         if (_turningLocation != NoTile) message.Data.Set("tlx", _turningLocation.x).Set("tly", _turningLocation.y);

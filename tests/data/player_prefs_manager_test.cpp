@@ -167,6 +167,18 @@ TEST_F(SavedData, CopiedRecordsAreNotAccepted) {
     EXPECT_EQ(Prefs::GoldCoins(), 0);
 }
 
+TEST_F(SavedData, SomebodyElsesListsAreClosedUntilTheSaveChangesHands) {
+    PlayerPrefsModel model({.ownerId = "other", .ramvelOwnedWeaponModelIdList = {"w"}});
+    EXPECT_TRUE(model.AddGoldCoins(5));
+    EXPECT_EQ(model.RamvelOwnedWeaponModelIdList(), Ids{});
+    EXPECT_FALSE(model.RemoveRamvelOwnedWeapons({"w"}));
+    EXPECT_TRUE(model.AddRamvelOwnedVehicles({TankDecoModel{}}).empty());
+
+    model.SetOwnerId(Prefs::SaveId());
+    EXPECT_EQ(model.RamvelOwnedWeaponModelIdList(), Ids{"w"});
+    EXPECT_EQ(model.GoldCoins(), 5);
+}
+
 TEST_F(SavedData, DamagedValuesAreSetAsideForGoodAndCountAsMissing) {
     const auto withMissions = [&](Ids entries) {
         const SaveGameModel save{
@@ -188,9 +200,11 @@ TEST_F(SavedData, DamagedValuesAreSetAsideForGoodAndCountAsMissing) {
     EXPECT_FALSE(Prefs::IsAllTutorialsFinished());
     EXPECT_EQ(Prefs::GetRamvelOwnedWeaponModel("x"), std::nullopt);
     EXPECT_EQ(Prefs::GetRamvelLocModel("x"), std::nullopt);
+    Store().SetInt("_rvp_x", 7);
+    EXPECT_EQ(Prefs::GetRamvelOwnedVehicleModel("x"), std::nullopt);
     const std::string said = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 7) << "a line for each value:\n" << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 8) << "a line for each value:\n" << said;
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Store().GetString("_damaged" + std::to_string(i + 1) + Key("_ppmp_")), damaged[i]);
 }

@@ -94,6 +94,24 @@ TEST_F(Labels, AreDrawnTexelForPixelInEveryWindow) {
     }
 }
 
+TEST_F(Labels, AreEvenlySpacedInASmallWindow) {
+    Stage::Instance().AddChild(FontLabelFactory::Default("l l l l l l l l", 20, GameColors::White));
+    const Image picture = Picture({405, 720});
+    const auto brightness = [&](int x) { return picture.Pixels[size_t{4} * (360 * picture.Width + x)]; };
+
+    // The middle of each stroke's ink, in the row of pixels through them all.
+    std::vector<float> middles;
+    for (int x = 0, sum = 0, moment = 0; x < picture.Width; ++x) {
+        const int ink = brightness(x) - brightness(0);
+        if (ink == 0 && sum > 0) middles.push_back(1.0f * std::exchange(moment, 0) / std::exchange(sum, 0));
+        sum += ink;
+        moment += ink * x;
+    }
+    ASSERT_EQ(middles.size(), 8U);
+    const float pitch = (middles.back() - middles.front()) / 7;
+    for (size_t i = 1; i < middles.size(); ++i) EXPECT_NEAR(middles[i] - middles[i - 1], pitch, 0.25) << i;
+}
+
 TEST_F(Labels, KeepABoundedNumberOfTexturesWhileTheWindowIsResized) {
     Stage::Instance().AddChild(Label("ABCDEFGHIJ\nKLMNOPQRST"));
     const Image first = Picture({405, 720});

@@ -47,6 +47,16 @@ TEST_F(Posts, ReceiversMayComeAndGoDuringADelivery) {
     EXPECT_EQ(Broadcast(), "e");
 }
 
+TEST_F(Posts, APostThatEndsItsLastReceiverDoesNotReachTheSuccessor) {
+    Ref<PostClient> first, second;
+    first = Subscriber("a", [&] {
+        first->Dispose();
+        second = Subscriber("b");
+    });
+    EXPECT_EQ(Broadcast(), "a");
+    EXPECT_EQ(Broadcast(), "b");
+}
+
 TEST_F(Posts, ANestedPostCompletesFirstAndAnErrorReachesTheSender) {
     Ref<PostClient> a = Subscriber("a", [&] { a->Send("c", {}); });
     const auto b = Subscriber("b", [] { throw std::runtime_error("on purpose"); });

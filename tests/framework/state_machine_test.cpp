@@ -1,5 +1,6 @@
 #include "framework/state_machine.h"
 
+#include "framework/qor_timer.h"
 #include "support/engine_test.h"
 
 namespace QorLib {
@@ -134,6 +135,29 @@ TEST_F(StateMachines, AnErrorCostsOneTickAndNotTheGame) {
     Step(3);
     ExpectErrors(1);
     EXPECT_EQ(_log, Log{"a knock"});
+}
+
+TEST_F(StateMachines, AnErrorOnTheWayOutStillLeadsToTheNextState) {
+    Start(_a);
+    _a->WhenLeft = [] { throw std::runtime_error("on purpose"); };
+    EXPECT_THROW(_a->Goto(Make<Probe>(_log, "b")), std::runtime_error);
+    Post(Pong{});
+    EXPECT_EQ(_log, (Log{"a exit", "b enter", "b after"}));
+}
+
+TEST_F(StateMachines, AMachineWhoseOwnerFailedToBeMadeIsNeverTicked) {
+    struct Owner : Object {
+        explicit Owner(Probe* first) : Machine(Make<StateMachine>(first)) {
+            Machine->Start();
+            throw std::runtime_error("on purpose");
+        }
+        Ref<StateMachine> Machine;
+    };
+    _a->Repeat(&Probe::Knock);
+    const Handle timer = QorTimer::DelayFrame([&] { Make<Owner>(_a); }, 1);
+    Step(2);
+    ExpectErrors(1);
+    EXPECT_EQ(_log, Log{"a enter"});
 }
 
 }  // namespace

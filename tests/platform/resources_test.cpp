@@ -22,7 +22,7 @@ TEST_F(Fonts, AGlyphFillsTheBoxThatWasMeasuredInEveryStyle) {
     const auto face = Device().Fonts().Load("NotoSansTC-Black");
     for (const FontStyle style : {FontStyle::Normal, FontStyle::Bold, FontStyle::Italic, FontStyle::BoldAndItalic}) {
         const GlyphMetrics box = face->Measure(U'g', 40, style).value();
-        const GlyphBitmap bitmap = face->Rasterise(U'g', 100, style);
+        const GlyphBitmap bitmap = face->Rasterise(U'g', 100, style, 0);
         EXPECT_NEAR(bitmap.Left, box.MinX * 2.5f, 1.1f);
         EXPECT_NEAR(bitmap.Top, (box.MinY + box.Height) * 2.5f, 1.1f);
         EXPECT_NEAR(bitmap.Width, box.Width * 2.5f, 2.1f);

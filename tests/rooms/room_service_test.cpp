@@ -181,13 +181,20 @@ TEST_F(RoomService, APeerCannotSpeakInAnotherName) {
 }
 
 TEST_F(RoomService, AnAbuserIsDroppedAndTheOthersOnlySeeItLeave) {
-    Wire::Request oversized, harmless;
+    Wire::Request oversized, harmless, deep, wide;
     *oversized.mutable_raise()->add_events()->mutable_content() = ToWire(MapData().Set("x", std::string(20'000, 'x')));
     harmless.mutable_leave_lobby();
+    // The deepest that parses as a request, but not in the list of players that a newcomer gets.
+    Wire::Table* table = deep.mutable_set_player()->mutable_properties();
+    for (int i = 0; i < 49; ++i) table = table->add_entries()->mutable_table();
+    table = wide.mutable_raise()->add_events()->mutable_content();
+    for (int i = 0; i < 1000; ++i) table->add_entries()->set_key(std::to_string(i));
     const std::tuple<const char*, std::string, int> cases[] = {
         {"malformed", "\xFF\xFF\xFF", 1},
         {"empty", "", 1},
         {"oversized", oversized.SerializeAsString(), 1},
+        {"deep", deep.SerializeAsString(), 1},
+        {"wide", wide.SerializeAsString(), 1},
         {"flood", harmless.SerializeAsString(), 20'000},
     };
     Player& witness = InRoom("a");
@@ -206,6 +213,25 @@ TEST_F(RoomService, ASilentPeerIsDroppedWithinTenSecondsAndAnIdleOneIsNot) {
     _rogue.reset();
     EXPECT_TRUE(Until([&] { return idle.Reports == Log{"+rogue", "-rogue"}; }));
     EXPECT_TRUE(idle.Service->InRoom());
+}
+
+TEST_F(RoomService, AStrayDatagramDoesNotEndTheConnection) {
+    const ENetAddress anyPort = *Transport::Resolve({"127.0.0.1", 0});
+    const Transport::Host server = Transport::OpenHost(&anyPort, 1);
+    Player& player = _players.emplace_back(Address{"127.0.0.1", server->address.port});
+    player.Service->Connect();
+    ENetEvent event{};
+    ASSERT_GT(enet_host_service(server.get(), &event, 10'000), 0);
+
+    std::string junk(2 * ENET_PROTOCOL_MAXIMUM_MTU, 'x');
+    const ENetBuffer buffer{junk.data(), junk.size()};
+    ASSERT_GT(enet_socket_send(server->socket, &event.peer->address, &buffer, 1), 0);
+    Wire::Report welcome;
+    welcome.mutable_welcome();
+    Transport::Send(*event.peer, welcome.SerializeAsString());
+    enet_host_flush(server.get());
+    EXPECT_TRUE(Until([&] { return player.Service->IsConnected() || player.Cause; }));
+    EXPECT_FALSE(player.Cause);
 }
 
 TEST_F(RoomService, AServerThatHasGoneIsReported) {

@@ -3,7 +3,7 @@
 #include "battlefield/controls/play_controller.h"
 #include "battlefield/controls/touch_panels.h"
 #include "display/icon_text_button.h"
-#include "platform/platform.h"
+#include "framework/qor_touch_manager.h"
 #include "scene/stage.h"
 #include "shell/qor_game.h"
 #include "shell/triggers.h"
@@ -24,7 +24,7 @@ public:
     }
 
     void Process(int64_t deltaTime) override {
-        for (const Touch& touch : Platform::Instance().Controls().Touches()) {
+        for (const Touch& touch : QorTouchManager::AllTouches()) {
             for (const Ref<AbstractTouchable>& panel : _panels) {
                 if (IsDisposed() || panel->Process(touch, deltaTime)) break;
             }

@@ -33,7 +33,7 @@ void BasePilotAutoMoveState::StopMove() {
 bool BasePilotAutoMoveState::CalcAndSetTurningLocation() {
     const TileMapManager& map = TileMapManager::Current();
     const Vector2Int here = _vehicle.CurrentLocation();
-    const Vector2Int turn = AStar::Instance().FindFirstTurningLocation(
+    const Vector2Int turn = AStar::Instance().FindFirstWalkableTurningLocation(
         here, _trip->TargetLocation, map.GetWalkableGrid(), [&map](Vector2Int tile) { return map.HasBuilding(tile); });
     _trip->TurningLocation = turn;
     if (turn == here) return false;

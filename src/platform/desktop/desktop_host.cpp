@@ -46,4 +46,11 @@ void DesktopHost::OpenLink(const std::string& url) {
 
 void DesktopHost::KeepScreenAwake(bool keepAwake) { (keepAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)(); }
 
+bool DesktopHost::HasTouchScreen() const {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    }
+    return false;
+}
+
 }  // namespace QorLib

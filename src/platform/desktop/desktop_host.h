@@ -29,6 +29,7 @@ public:
     std::string DeviceId() override { return _deviceId; }
     /// A desktop has no service to sign in to.
     bool IsAuthenticated() const override { return false; }
+    bool HasTouchScreen() const override;
     std::string GameInfoUrl() const override { return _settings.GameInfoUrl; }
     std::string StorePageUrl() const override { return _settings.StorePageUrl; }
     void OpenLink(const std::string& url) override;

@@ -32,6 +32,7 @@ struct ScriptedHost final : IHost {
     SystemLanguage DeviceLanguage() const override { return Language; }
     std::string DeviceId() override { return Device; }
     bool IsAuthenticated() const override { return IsSignedIn; }
+    bool HasTouchScreen() const override { return true; }
     std::string GameInfoUrl() const override { return InfoUrl; }
     std::string StorePageUrl() const override { return StoreUrl; }
     void OpenLink(const std::string& url) override { OpenedLinks.push_back(url); }
