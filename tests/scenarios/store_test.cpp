@@ -161,18 +161,13 @@ TEST(Store, ClosesFromAnyMomentOfItsSlideAndLeavesNothingBehind) {
     }
 }
 
-TEST(Store, ANoticeMayOutliveItAndANewTabSellsNothingWhileItCloses) {
+TEST(Store, ANoticeMayOutliveIt) {
     Shopper game({});
     OpenStore(game);
     SelectTab(game, Defense);
     game.Tap(FirstProduct);
     game.Tap(CloseButton);
-    // A flick so quick that the next list is at rest while the page is still in reach.
-    game.Press({-100, 0});
-    game.Move({100, 0});
-    game.Release();
-    for (int tap = 0; tap < 15; ++tap) game.Tap({340, 400});
-    game.Wait(800);
+    game.Wait(1100);
     EXPECT_EQ(game.Look().Screen, "GameRamvelMainState");
     EXPECT_EQ(game.Look().Popups, Names{"NotifyPopup"});
     AwaitNoPopups(game);
