@@ -36,7 +36,8 @@ bool RoomRoster::Authorises(const RoomEvent& event, const RemoteMessage& message
 
     const AccountModel owner{.userId = topicId.substr(0, suffixAt)};
     // A computer tank is hurt by what the shooter's device sees.
-    if (owner.IsAi() && (message.Type == TankMainOperating || message.Type == TankMainExplode)) return true;
+    const bool isDamage = message.Type == TankMainOperating || message.Type == TankMainExplode;
+    if (isDamage && owner.IsAi() && topicId.substr(suffixAt) == TankSuffix) return true;
 
     const Seat* seat = FindSeat(owner.userId);
     const bool isDrivenByPlayer = seat && std::ranges::count(present, seat->PlayerId, &RoomPlayer::Id) > 0;

@@ -11,6 +11,7 @@ namespace QorLib {
 class ScriptedRooms final : public IRoomService {
 public:
     bool Connected = false;
+    bool Lobby = false;
     bool Master = false;
     RoomPlayer Local;
     std::vector<RoomPlayer> Everybody;
@@ -38,14 +39,14 @@ public:
 
     void JoinLobby() override { Requests.emplace_back("JoinLobby"); }
     void LeaveLobby() override { Requests.emplace_back("LeaveLobby"); }
-    bool InLobby() const override { return false; }
+    bool InLobby() const override { return Lobby; }
 
     void JoinRandomRoom() override { Requests.emplace_back("JoinRandomRoom"); }
     void CreateRoom(const std::string&, int) override { Requests.emplace_back("CreateRoom"); }
     void LeaveRoom() override { Requests.emplace_back("LeaveRoom"); }
     bool InRoom() const override { return !Everybody.empty(); }
     const RoomInfo& CurrentRoom() const override { return _room; }
-    void SetRoomFlags(bool, bool) override { Requests.emplace_back("SetRoomFlags"); }
+    void SetRoomFlags(bool isOpen, bool) override { Requests.emplace_back(isOpen ? "OpenRoom" : "CloseRoom"); }
 
     const RoomPlayer& LocalPlayer() const override { return Local; }
     const std::vector<RoomPlayer>& Players() const override { return Everybody; }
