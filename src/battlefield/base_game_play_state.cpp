@@ -22,11 +22,16 @@ BaseGamePlayState::BaseGamePlayState(QorGame& game, bool needToFadeIn) : _game(g
 void BaseGamePlayState::OnEnter() {
     _game.SetAlpha(_needToFadeIn ? 0 : 1);
     if (!_needToFadeIn) return;
-    Hold(QorTimer::DelayTime([this] { Repeat(&BaseGamePlayState::RepeatFadeIn); }, FadeDelaySeconds));
+    Hold(QorTimer::DelayTime([this] { FadeIn(); }, FadeDelaySeconds));
 }
 
-void BaseGamePlayState::RepeatFadeIn() {
-    if (Easing::Fade(_game, 1)) CancelRepeat(&BaseGamePlayState::RepeatFadeIn);
+void BaseGamePlayState::FadeTo(float alpha) {
+    _fadeTarget = alpha;
+    Repeat(&BaseGamePlayState::RepeatFade);
+}
+
+void BaseGamePlayState::RepeatFade() {
+    if (Easing::Fade(_game, _fadeTarget)) CancelRepeat(&BaseGamePlayState::RepeatFade);
 }
 
 Ref<IState> BaseGamePlayState::OnEnterTime() {

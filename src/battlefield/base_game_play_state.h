@@ -17,12 +17,18 @@ protected:
     void OnExit() override;
     Ref<IState> OnEnterTime() override;
 
+    /// Either takes over from a fade that is still running.
+    void FadeIn() { FadeTo(1); }
+    void FadeOut() { FadeTo(0); }
+
     QorGame& _game;
 
 private:
-    void RepeatFadeIn();
+    void FadeTo(float alpha);
+    void RepeatFade();
 
     const bool _needToFadeIn;
+    float _fadeTarget = 1;
 };
 
 }  // namespace Game

@@ -49,10 +49,14 @@ public:
 
 private:
     Ref<IState> ProcessDamageCommand(const DamageCommand& command) {
-        if (command.DamageValue <= 0 || !command.Hitter || !_building.Owner()->IsController()) return Retain;
-        const bool isExplode = _building.ReduceHp(command.DamageValue);
+        return command.DamageValue > 0 && command.Hitter ? ReduceAndRemoteHp(command.DamageValue) : Retain;
+    }
+
+    Ref<IState> ReduceAndRemoteHp(float damage) {
+        if (!_building.Owner()->IsController()) return Retain;
+        const bool isExplode = _building.ReduceHp(damage);
         RemoteMessage message{RemoteMessageType::BuildingIdle};
-        message.Data.Set("rh", command.DamageValue).Set("ie", isExplode);
+        message.Data.Set("rh", damage).Set("ie", isExplode);
         _building.StatefulObj().Remote(std::move(message));
         if (isExplode) return Make<BuildingExplodeState>(_building);
         return Retain;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battlefield/map/tile_bound.h"
 #include "battlefield/map/tile_map_manager.h"
 #include "battlefield/pilot/pilot.h"
 #include "battlefield/tank/tank.h"
@@ -12,9 +13,9 @@ namespace {
 constexpr float GlideRate = 0.5f;
 constexpr float ArrivalDistance = 0.1f;
 
-float KeepOffTileEdge(float coordinate, float center, float halfTile) {
-    if (center - coordinate > halfTile - 1) return std::ceil(coordinate);
-    if (coordinate - center > halfTile - 1) return std::floor(coordinate);
+float KeepOffTileEdge(float coordinate, float low, float high) {
+    if (coordinate < low + 1) return std::ceil(coordinate);
+    if (coordinate > high - 1) return std::floor(coordinate);
     return coordinate;
 }
 
@@ -22,9 +23,9 @@ float KeepOffTileEdge(float coordinate, float center, float halfTile) {
 
 Vector2 AbstractMovableChecker::FixFloatPos(Vector2 position) {
     const TileGrid& map = TileMapManager::Current();
-    const Vector2 center = map.CalcCenterPosOfTileLoc(map.CalcTileLocOfPos(position));
-    return {KeepOffTileEdge(position.x, center.x, map.HalfTileWidth()),
-            KeepOffTileEdge(position.y, center.y, map.HalfTileHeight())};
+    const TileBound bound(map, map.CalcTileLocOfPos(position));
+    return {KeepOffTileEdge(position.x, bound.Left(), bound.Right()),
+            KeepOffTileEdge(position.y, bound.Bottom(), bound.Top())};
 }
 
 float AbstractMovableChecker::StepLength(int64_t deltaTime) const {
@@ -61,14 +62,14 @@ Vector2 SlidingChecker::Slide(Vector2 position, EightWay heading) const {
     const TileGrid& map = TileMapManager::Current();
     if (!map.IsPositionInsideMap(position)) return position;
     const Vector2Int tile = map.CalcTileLocOfPos(position);
-    const Vector2 center = map.CalcCenterPosOfTileLoc(tile);
-    const EightWay lean = EightWay::Quadrant(center, position);
+    const TileBound bound(map, tile);
+    const Vector2 center = bound.Center();
+    const EightWay lean = bound.CalcQuadrant(position);
     bool holdX = !IsOpen(tile + Vector2Int{lean.X(), 0});
     bool holdY = !IsOpen(tile + Vector2Int{0, lean.Y()});
 
     // Before a lone corner it takes one of the two ways round, and does not cut across.
-    const bool isNearCenter = Distance(position, center) <= map.TileWidth() / 10;
-    if (!holdX && !holdY && isNearCenter && !IsOpen(tile + lean.ToVector2Int())) {
+    if (!holdX && !holdY && bound.IsInTolerance(position) && !IsOpen(tile + lean.ToVector2Int())) {
         const Vector2 offset = position - center;
         holdY = heading.IsHorizontal() || (!heading.IsVertical() && std::abs(offset.x) > std::abs(offset.y));
         holdX = !holdY;

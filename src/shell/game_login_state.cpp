@@ -64,7 +64,9 @@ void GameLoginState::OnConnectionChecked(bool isOnline) {
     }));
 }
 
-void GameLoginState::FinishInTime() { Delay(&GameLoginState::Finish, std::max<int64_t>(0, ShortestLoginMs - Duration())); }
+void GameLoginState::FinishInTime() {
+    Delay(&GameLoginState::Finish, std::max<int64_t>(0, ShortestLoginMs - Duration()));
+}
 
 void GameLoginState::Finish() {
     if (_gameInfo) {

@@ -30,6 +30,7 @@ public:
 
     /// `None` outside play, and when there is no root.
     static GamePlayMode PlayMode() { return Exists() ? Instance()._playMode : GamePlayMode::None; }
+    static bool IsCastleDefence() { return PlayMode() == GamePlayMode::Ramvel; }
     /// Whether this device decides for the buildings and the computer's tanks.
     static bool IsMaster();
 

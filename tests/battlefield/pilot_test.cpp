@@ -7,6 +7,7 @@
 #include "battlefield/tank/tank_deco_config.h"
 #include "data/player_prefs_manager.h"
 #include "data/progress_formulas.h"
+#include "data/remote_message.h"
 #include "shell/triggers.h"
 #include "support/battle_test.h"
 
@@ -221,6 +222,27 @@ TEST_F(Pilots, AComputerTakesOverFromAPlayerWhoHasLeft) {
     EXPECT_TRUE(proxy->IsController());
     EXPECT_EQ(tank->Owner(), proxy.Get());
     EXPECT_TRUE(WaitUntil([&] { return tank->CurrentLocation() != Vector2Int{14, 14}; }));
+}
+
+TEST_F(Pilots, ATankWhoseMasterFellSilentInMidShotDrivesOnForTheNextMaster) {
+    SitInRoom(2, false);
+    StartBattle("bloodWallCity", GamePlayMode::Multi);
+    const auto tank = AddComputer(1, {14, 14}, {.Weapons = {"Bullet", "Mortar"}});
+    const Vector2 start = tank->GetPosition();
+    StartPlay();
+
+    const MapData shot = MapData().Set("eqi", 1).Set("rot", 0.0f).Set("slc", 1).Set("tx", start.x).Set("ty", start.y);
+    Post(tank->TopicId(), RemoteMessage{RemoteMessageType::OperatingLock, shot});
+    Post(tank->Head().TopicId(), RemoteMessage{RemoteMessageType::TankHeadFire, shot});
+    Wait(8000);
+    ASSERT_FALSE(tank->Head().HasLaunchedAmmo());
+    ASSERT_FALSE(tank->Head().IsReadyToFire());
+
+    SitInRoom(1, true);
+    Step();
+    EXPECT_TRUE(tank->Head().IsReadyToFire());
+    Wait(4500);
+    EXPECT_NE(tank->GetPosition(), start);
 }
 
 TEST_F(Pilots, ActorsFollowTheScriptAndThenReturnToPlay) {

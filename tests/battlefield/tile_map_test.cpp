@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "platform/draw_list.h"
+#include "platform/resource_store.h"
 #include "scene/atlas.h"
 #include "support/battle_test.h"
 
@@ -29,6 +30,9 @@ TEST_F(TileMapTest, GroundDecidesWhatPasses) {
     }
     EXPECT_TRUE(Map().IsTileLocContainsProperty({1, 0}, TileProperty::IronBrick));
     EXPECT_TRUE(Map().HasCastleWallPart({5, 0}));
+    const int brickId = Map().GetAllTileIdsAtTileLoc({4, 0})[1];
+    EXPECT_EQ(Map().GetTileIdValuePairOfProperty(TileProperty::RedBrick), (std::map<int, int>{{brickId, 1}}));
+    EXPECT_EQ(Map().GetAllTileIdsAtTileLoc({6, 0}), (TileGrid::TileIds{-1, -1, -1, -1}));
     EXPECT_EQ(Map().GetRandomWalkable(), (Vector2Int{0, 0}));
     EXPECT_EQ(Map().GetRandomWalkable({0, 0}), Constants::Vector2IntDummy);
 }
@@ -101,7 +105,7 @@ TEST_F(TileMapTest, AMapThatFailsHalfWayLeavesNothingBehind) {
     Device().Resources().Put("Maps/sketch.json", tileSet.replace(tileSet.find("cityStreets"), 11, "markers"));
     Device().Resources().Put("Maps/sketch.tmx", SketchToTmx({".b"}));
 
-    EXPECT_THROW(TileMapManager::Load("sketch"), std::runtime_error);
+    EXPECT_THROW(TileMapManager::Load("sketch"), ResourceError) << "any other error lets a game without a map run on";
     EXPECT_FALSE(TileMapManager::Exists());
     EXPECT_EQ(Stage::Atlases().FindElement("markers-0"), nullptr);
 }

@@ -24,7 +24,8 @@ DraggableArea::DraggableArea(Rect areaRect, bool isEventMasking) {
     SetHitRect(areaRect);
     Resume();
     if (!isEventMasking) return;
-    _statefulObject = Make<StatefulObject>(fmt::format("_draggable_area_{}_", CounterMap::Instance().Next<DraggableArea>()));
+    _statefulObject =
+        Make<StatefulObject>(fmt::format("_draggable_area_{}_", CounterMap::Instance().Next<DraggableArea>()));
     _statefulObject->Subscribe(Constants::QorGameTopicId);
     _statefulObject->ActivateWithoutStateMachine(this, &DraggableArea::ProcessDragCommand);
 }

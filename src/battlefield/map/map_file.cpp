@@ -203,7 +203,7 @@ MapFile ParseMap(const std::string& text, const MapFileReader& read) {
 }  // namespace
 
 const TileKind* MapFile::KindAt(MapLayer layer, Vector2Int tile) const {
-    const int id = Cells[static_cast<size_t>(layer)][tile.y * Size.x + tile.x];
+    const int id = IdAt(layer, tile);
     return id == EmptyTileID ? nullptr : &Kinds.at(id);
 }
 

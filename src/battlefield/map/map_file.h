@@ -39,7 +39,11 @@ struct MapFile {
     /// The tile ids of each layer, row by row from the bottom.
     std::array<std::vector<int>, AllMapLayers.size()> Cells;
 
-    /// Null for an empty cell. The tile must be on the map.
+    // The tile must be on the map.
+    int IdAt(MapLayer layer, Vector2Int tile) const {
+        return Cells[static_cast<size_t>(layer)][tile.y * Size.x + tile.x];
+    }
+    /// Null for an empty cell.
     const TileKind* KindAt(MapLayer layer, Vector2Int tile) const;
 };
 

@@ -49,11 +49,17 @@ void TileGrid::BuildGrid(const MapFile& file) {
         }
     }
     CollectLocations(file);
+    for (const auto& [id, kind] : file.Kinds) {
+        for (size_t i = 0; i < TilePropertyCount; ++i) {
+            if (kind.Properties[i]) _valuesByTileId[i][id] = *kind.Properties[i];
+        }
+    }
 }
 
 TileGrid::Tile TileGrid::MergeLayers(const MapFile& file, Vector2Int tile) {
     Tile merged{.IsWalkable = file.KindAt(MapLayer::Background, tile) != nullptr, .IsFlyable = true};
     for (const MapLayer layer : AllMapLayers) {
+        merged.Ids.at(static_cast<size_t>(layer)) = file.IdAt(layer, tile);
         const TileKind* kind = file.KindAt(layer, tile);
         if (!kind) continue;
         merged.Terrain = std::max(merged.Terrain, kind->Find(TileProperty::Terrain).value_or(0));
@@ -115,6 +121,10 @@ bool TileGrid::IsTileInsideMap(Vector2Int tile) const { return _walkable.Contain
 
 bool TileGrid::IsPositionNearMap(Vector2 position) const {
     return Rect{0, 0, Width(), Height()}.Grown(NearMapTiles * std::max(_tileSize.x, _tileSize.y)).Contains(position);
+}
+
+const std::map<int, int>& TileGrid::GetTileIdValuePairOfProperty(TileProperty property) const {
+    return _valuesByTileId[IndexOf(property)];
 }
 
 bool TileGrid::IsTileLocContainsProperty(Vector2Int tile, TileProperty property) const {
@@ -205,6 +215,10 @@ void TileGrid::UnmarkTileTank(Vector2Int tile, const std::string& topicId) {
 
 void TileGrid::MarkTileCastleWallPart(Vector2Int tile) {
     if (Tile* found = Find(tile)) found->HasCastleWallPart = true;
+}
+
+void TileGrid::UnmarkTileCastleWallPart(Vector2Int tile) {
+    if (Tile* found = Find(tile)) found->HasCastleWallPart = false;
 }
 
 }  // namespace Game

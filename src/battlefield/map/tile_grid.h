@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct MapFile;
 class TileGrid : public TileSpace, public PlacementTiles {
 public:
     using Tiles = std::vector<Vector2Int>;
+    /// One for each layer, from the background up; -1 for an empty cell and outside the map.
+    using TileIds = std::array<int, 4>;
     using TileSpace::Exists;
 
     int Columns() const { return _size.x; }
@@ -39,6 +42,9 @@ public:
     bool IsPositionNearMap(Vector2 position) const;
     bool IsTileNearMap(Vector2Int tile) const { return IsPositionNearMap(CalcCenterPosOfTileLoc(tile)); }
 
+    const TileIds& GetAllTileIdsAtTileLoc(Vector2Int tile) const { return At(tile).Ids; }
+    /// The property's value by tile id, for the tiles that this map uses.
+    const std::map<int, int>& GetTileIdValuePairOfProperty(TileProperty property) const;
     /// In any layer, and whatever its value.
     bool IsTileLocContainsProperty(Vector2Int tile, TileProperty property) const;
     bool IsTileLocWalkable(Vector2Int tile) const;
@@ -87,6 +93,7 @@ public:
     void UnmarkTileTank(Vector2Int tile, const std::string& topicId);
     bool HasTank(Vector2Int tile) const { return !At(tile).Tanks.empty(); }
     void MarkTileCastleWallPart(Vector2Int tile);
+    void UnmarkTileCastleWallPart(Vector2Int tile);
     bool HasCastleWallPart(Vector2Int tile) const { return At(tile).HasCastleWallPart; }
 
 protected:
@@ -97,6 +104,7 @@ protected:
 private:
     /// All the layers of one tile taken together.
     struct Tile {
+        TileIds Ids{-1, -1, -1, -1};
         std::bitset<TilePropertyCount> Properties;
         int Terrain = 0;
         bool IsWalkable = false;
@@ -121,6 +129,7 @@ private:
     PassGrid _flyable;
     PassGrid _flyablePastBuildings;
     std::array<Tiles, TilePropertyCount> _locations;
+    std::array<std::map<int, int>, TilePropertyCount> _valuesByTileId;
 };
 
 }  // namespace Game

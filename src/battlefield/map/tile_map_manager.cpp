@@ -101,6 +101,12 @@ std::vector<Tank*> TileMapManager::GetAllTanksOfTankLayer(const ICollider* filte
     return tanks;
 }
 
+bool TileMapManager::CanASeeB(const ICollider& a, const ICollider& b, int visibleDistance, bool checkWithTerrain,
+                              const SightCheck& extraCheck) const {
+    return CanASeeB(a.GetPosition(), b.GetPosition(), visibleDistance, checkWithTerrain) &&
+           (!extraCheck || extraCheck(a, b));
+}
+
 Vector2Int TileMapManager::CameraCenterLocation() const {
     return GameCamera::Exists() ? CalcTileLocOfPos(GameCamera::Default().Center()) : Vector2Int{};
 }

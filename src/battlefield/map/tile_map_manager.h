@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "battlefield/collider.h"
 #include "battlefield/map/tile_grid.h"
@@ -38,6 +39,12 @@ public:
 
     /// Without the filter's partners. Distance is counted in whole tiles here.
     std::vector<Tank*> GetAllTanksOfTankLayer(const ICollider* filter = nullptr, bool sortByDistance = false) const;
+
+    using SightCheck = std::function<bool(const ICollider& a, const ICollider& b)>;
+    using TileGrid::CanASeeB;
+    /// The extra check is asked only when the way is clear.
+    bool CanASeeB(const ICollider& a, const ICollider& b, int visibleDistance, bool checkWithTerrain,
+                  const SightCheck& extraCheck = {}) const;
 
     /// Where sounds are heard from.
     Vector2Int CameraCenterLocation() const;

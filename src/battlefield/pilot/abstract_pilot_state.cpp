@@ -16,8 +16,6 @@ namespace {
 constexpr float AimedRangeInTiles = 8;
 constexpr int64_t AimMs = 100;
 
-bool IsCastleDefence() { return QorGame::PlayMode() == GamePlayMode::Ramvel; }
-
 /// In floats, because either may be off the map.
 Vector2 TilesBetween(const IStatefulNode& from, const IStatefulNode& to) {
     return to.CurrentLocation().ToVector2() - from.CurrentLocation().ToVector2();
@@ -29,7 +27,7 @@ AbstractPilotState::AbstractPilotState(TankPilot& pilot, bool isTimeAware)
     : State(isTimeAware), _pilot(pilot), _vehicle(*pilot.Vehicle()) {}
 
 float AbstractPilotState::CanSeeDistance() const {
-    return TileMapManager::Current().TileWidth() * (IsCastleDefence() ? 11.0f : 7.0f);
+    return TileMapManager::Current().TileWidth() * (QorGame::IsCastleDefence() ? 11.0f : 7.0f);
 }
 
 std::vector<IBattleKey*> AbstractPilotState::AttackEnemies() const {
@@ -46,7 +44,7 @@ void AbstractPilotState::LaunchMainWeapon() {
     const TileMapManager& map = TileMapManager::Current();
     const int range = static_cast<int>(CanSeeDistance());
     for (const IBattleKey* enemy : AttackEnemies()) {
-        if (map.CanASeeB(_vehicle.GetPosition(), enemy->GetPosition(), range, !IsCastleDefence())) {
+        if (map.CanASeeB(_vehicle, *enemy, range, !QorGame::IsCastleDefence())) {
             return _pilot.OperateLaunchMainWeapon(enemy->GetPosition());
         }
     }

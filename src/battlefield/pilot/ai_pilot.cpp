@@ -21,6 +21,10 @@ public:
 
 AiPilot::AiPilot(int teamId) : AiPilot(AccountManager::CreateAi("").userId, teamId) {}
 
+Ref<AiPilot> AiPilot::InsteadOfProxy(const ProxyTankPilot& proxy) {
+    return Make<AiPilot>(proxy.TopicId(), proxy.TeamId());
+}
+
 bool AiPilot::IsController() const { return QorGame::IsMaster(); }
 
 /// Its states all work on the tank, so they end with it.
@@ -36,7 +40,7 @@ Ref<State> AiStorePilot::CreateFirstState() { return Make<AiStorePilotIdleState>
 
 void ProxyTankPilot::HandledByAi() {
     if (_ai || !Vehicle() || IsDisposed()) return;
-    _ai = Make<AiPilot>(TopicId(), TeamId());
+    _ai = AiPilot::InsteadOfProxy(*this);
     _ai->Enter(*Vehicle());
     Hold(QorTimer::DelayFrame([this] { Triggers::Instance().TriggerStartPlay(TopicId()); }, TakeOverDelayFrames));
 }

@@ -14,6 +14,8 @@ inline constexpr const char* Attack = "partnerPilotControl";
 inline constexpr const char* DontUseMainWeapon = "_dontUseMainWeapon_";
 }  // namespace PilotOrders
 
+class ProxyTankPilot;
+
 /// A computer pilot. It idles until play starts, and acts on the master device only.
 class AiPilot : public TankPilot {
 public:
@@ -21,6 +23,8 @@ public:
     AiPilot(std::string topicId, int teamId) : TankPilot(std::move(topicId), teamId) {}
     /// On a new computer account.
     explicit AiPilot(int teamId);
+    /// On the topic and the side of a player who has left.
+    static Ref<AiPilot> InsteadOfProxy(const ProxyTankPilot& proxy);
 
     bool IsController() const override;
     bool IsComputer() const final { return true; }

@@ -42,7 +42,7 @@ AiPilotIdleState::AiPilotIdleState(TankPilot& pilot) : AbstractPilotState(pilot,
 
 Ref<IState> AiPilotIdleState::ProcessGameCommand(const GameCommand& command) {
     if (!command.StartPlay) return Retain;
-    if (QorGame::PlayMode() != GamePlayMode::Ramvel) return Make<AiPilotControlState>(_pilot);
+    if (!QorGame::IsCastleDefence()) return Make<AiPilotControlState>(_pilot);
     if (!_vehicle.IsOnMySide()) return Make<RamvelEnemyPilotControlState>(_pilot);
     if (command.StartPlayExtraData == PilotOrders::Attack) return Make<RamvelPartnerPilotControlState>(_pilot);
     return Make<RamvelPilotDefenseState>(_pilot, command.StartPlayExtraData != PilotOrders::DontUseMainWeapon);

@@ -61,7 +61,8 @@ void DramaPilotControlState::OperatingHead() {
 }
 
 void DramaPilotControlState::ScheduleOperatingHead() {
-    Delay(&DramaPilotControlState::OperatingHead, RandomUtils::Next(OperatingHeadDelayTimeMin, OperatingHeadDelayTimeMax));
+    Delay(&DramaPilotControlState::OperatingHead,
+          RandomUtils::Next(OperatingHeadDelayTimeMin, OperatingHeadDelayTimeMax));
 }
 
 }  // namespace Game

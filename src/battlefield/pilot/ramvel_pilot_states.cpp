@@ -34,14 +34,15 @@ std::vector<IBattleKey*> RamvelEnemyPilotControlState::AttackEnemies() const {
 }
 
 Vector2Int RamvelEnemyPilotControlState::GenerateTargetLoc() const {
-    const std::vector<Vector2Int> tiles = TileMapManager::Current().EnemyMoveLocations();
+    const std::vector<Vector2Int>& tiles = TileMapManager::Current().EnemyMoveLocations();
     if (tiles.empty()) return Constants::Vector2IntDummy;
     return DrawFreeTile([&] { return tiles[RandomUtils::Next(static_cast<int>(tiles.size()))]; });
 }
 
 Vector2Int RamvelPartnerPilotControlState::GenerateTargetLoc() const {
     return DrawFreeTile([] {
-        return Vector2Int{RandomUtils::Next(SortieMin.x, SortieMax.x + 1), RandomUtils::Next(SortieMin.y, SortieMax.y + 1)};
+        return Vector2Int{RandomUtils::Next(SortieMin.x, SortieMax.x + 1),
+                          RandomUtils::Next(SortieMin.y, SortieMax.y + 1)};
     });
 }
 

@@ -31,8 +31,9 @@ Ref<IState> TankPilotControlState::ProcessDramaCommand(const DramaCommand& comma
 }
 
 void TankPilotControlState::OnEnter() {
-    if (QorGame::PlayMode() == GamePlayMode::Demo || QorGame::PlayMode() == GamePlayMode::Ramvel) return;
-    _controller = PlayerPrefsManager::IsKeyboardOn() ? MakeKeyboardPlayController(_pilot) : MakeVirtualPlayController(_pilot);
+    if (QorGame::PlayMode() == GamePlayMode::Demo || QorGame::IsCastleDefence()) return;
+    _controller =
+        PlayerPrefsManager::IsKeyboardOn() ? MakeKeyboardPlayController(_pilot) : MakeVirtualPlayController(_pilot);
 }
 
 Ref<IState> TankPilotControlState::OnEnterTime() {

@@ -25,8 +25,6 @@ constexpr float GoldPerPoint = 5;
 constexpr float PointsPerTStone = 6.28f;
 constexpr float ExpPerPoint = 0.5f;
 
-bool IsCastleDefence() { return QorGame::PlayMode() == GamePlayMode::Ramvel; }
-
 int RoundUp(float amount) {
     return static_cast<int>(std::min<double>(std::ceil(amount), std::numeric_limits<int>::max()));
 }
@@ -63,7 +61,7 @@ void Tank::OnDispose() {
 float Tank::Damage() const { return std::numeric_limits<float>::max(); }
 
 bool Tank::ReduceHp(float value) {
-    if (IsCastleDefence() && _isOnMySide && !_isMyRamvelAttacker) return false;
+    if (QorGame::IsCastleDefence() && _isOnMySide && !_isMyRamvelAttacker) return false;
     if (value > 0) {
         _hp = SecureFloat(std::max(Hp() - value, 0.0f));
         _gauges->ShowHit(Hp() > 0 ? Hp() / _initHp.Value() : 0);
@@ -76,7 +74,7 @@ void Tank::IncreaseEn(float value) {
 }
 
 void Tank::ReduceEn(float value) {
-    if (value > 0 && !(IsCastleDefence() && _isOnMySide)) SetEn(std::max(En() - value, 0.0f));
+    if (value > 0 && !(QorGame::IsCastleDefence() && _isOnMySide)) SetEn(std::max(En() - value, 0.0f));
 }
 
 bool Tank::HasEnoughEn(const IEquipment& equipment) const {
@@ -120,7 +118,7 @@ void Tank::TriggerDelete() { Post(Constants::QorGameTopicId, {.DeletedTank = thi
 
 void Tank::TriggerEarned(const ICollider& hitter, bool isExplode) {
     const Me& me = Me::Instance();
-    if (!me.IsMe(hitter.Owner()) && !(IsCastleDefence() && me.IsMyPartner(hitter.Owner()))) return;
+    if (!me.IsMe(hitter.Owner()) && !(QorGame::IsCastleDefence() && me.IsMyPartner(hitter.Owner()))) return;
 
     const float points = static_cast<float>(hitter.Score()) + (isExplode ? std::trunc(_initHp.Value()) : 0);
     Post(Constants::QorGameTopicId, {.EarnedScore = RoundUp(points * ScorePerPoint),

@@ -12,8 +12,9 @@ namespace {
 
 // As the atlas spells them, in the order of their enumerations.
 constexpr std::array ColorNames{"red", "yellow", "green", "blue", "pink", "brown", "black", "gray", "darkGreen"};
-constexpr std::array EyeNames{"normal",      "angry",       "angryEmpty",    "thunder", "blind",     "evilRed", "spawn",
-                              "blueGlasses", "goldGlasses", "orangeGlasses", "spooky",  "greenLine", "squint",  "angryEyebrows"};
+constexpr std::array EyeNames{"normal",  "angry",     "angryEmpty",  "thunder",      "blind",
+                              "evilRed", "spawn",     "blueGlasses", "goldGlasses",  "orangeGlasses",
+                              "spooky",  "greenLine", "squint",      "angryEyebrows"};
 
 static_assert(ColorNames.size() == static_cast<size_t>(TankColor::DarkGreen) + 1);
 static_assert(EyeNames.size() == static_cast<size_t>(TankEye::AngryEyeBrows) + 1);

@@ -55,27 +55,36 @@ inline constexpr std::string_view NinjaHelmet = "tank_helmet_ninja0000";
 inline constexpr std::string_view SamuraiHelmet = "tank_helmet_samurai0000";
 inline constexpr std::string_view BlueHornHelmet = "tank_helmet_blueHorn0000";
 
-inline constexpr TankLook YellowAngry{TankColor::Yellow, TankEye::Angry};
-inline constexpr TankLook YellowSquint{TankColor::Yellow, TankEye::Squint};
-inline constexpr TankLook GreenNormal{TankColor::Green, TankEye::Normal};
-inline constexpr TankLook GreenAngry{TankColor::Green, TankEye::Angry};
-inline constexpr TankLook GreenAngryWhiteEye{TankColor::Green, TankEye::AngryWhiteEye};
-inline constexpr TankLook GreenThunder{TankColor::Green, TankEye::Thunder};
-inline constexpr TankLook GreenGoldGlasses{TankColor::Green, TankEye::GoldGlasses};
-inline constexpr TankLook BlueAngry{TankColor::Blue, TankEye::Angry};
-inline constexpr TankLook BlueGreenLine{TankColor::Blue, TankEye::GreenLine};
-inline constexpr TankLook BrownAngry{TankColor::Brown, TankEye::Angry};
-inline constexpr TankLook BrownEvil{TankColor::Brown, TankEye::Evil};
-inline constexpr TankLook BlackAngry{TankColor::Black, TankEye::Angry};
-inline constexpr TankLook BlackOrangeGlasses{TankColor::Black, TankEye::OrangeGlasses};
-inline constexpr TankLook GrayAngry{TankColor::Gray, TankEye::Angry};
-inline constexpr TankLook DarkGreenNormal{TankColor::DarkGreen, TankEye::Normal};
-inline constexpr TankLook DarkGreenAngry{TankColor::DarkGreen, TankEye::Angry};
-inline constexpr TankLook DarkGreenAngryWhiteEye{TankColor::DarkGreen, TankEye::AngryWhiteEye};
-inline constexpr TankLook DarkGreenBlind{TankColor::DarkGreen, TankEye::Blind};
-inline constexpr TankLook DarkGreenSpawn{TankColor::DarkGreen, TankEye::Spawn};
-inline constexpr TankLook DarkGreenSquint{TankColor::DarkGreen, TankEye::Squint};
+// Each look is named by its colour and then its eye: `GreenNormal`, `BlackOrangeGlasses`.
+#define RAMVEL_TANK_LOOKS(Color)                                                              \
+    inline constexpr TankLook Color##Normal{TankColor::Color, TankEye::Normal};               \
+    inline constexpr TankLook Color##Angry{TankColor::Color, TankEye::Angry};                 \
+    inline constexpr TankLook Color##AngryWhiteEye{TankColor::Color, TankEye::AngryWhiteEye}; \
+    inline constexpr TankLook Color##Thunder{TankColor::Color, TankEye::Thunder};             \
+    inline constexpr TankLook Color##Blind{TankColor::Color, TankEye::Blind};                 \
+    inline constexpr TankLook Color##Evil{TankColor::Color, TankEye::Evil};                   \
+    inline constexpr TankLook Color##Spawn{TankColor::Color, TankEye::Spawn};                 \
+    inline constexpr TankLook Color##Glasses{TankColor::Color, TankEye::Glasses};             \
+    inline constexpr TankLook Color##GoldGlasses{TankColor::Color, TankEye::GoldGlasses};     \
+    inline constexpr TankLook Color##OrangeGlasses{TankColor::Color, TankEye::OrangeGlasses}; \
+    inline constexpr TankLook Color##Spooky{TankColor::Color, TankEye::Spooky};               \
+    inline constexpr TankLook Color##GreenLine{TankColor::Color, TankEye::GreenLine};         \
+    inline constexpr TankLook Color##Squint{TankColor::Color, TankEye::Squint};               \
+    inline constexpr TankLook Color##AngryEyeBrows { TankColor::Color, TankEye::AngryEyeBrows }
 
+RAMVEL_TANK_LOOKS(Red);
+RAMVEL_TANK_LOOKS(Yellow);
+RAMVEL_TANK_LOOKS(Green);
+RAMVEL_TANK_LOOKS(Blue);
+RAMVEL_TANK_LOOKS(Pink);
+RAMVEL_TANK_LOOKS(Brown);
+RAMVEL_TANK_LOOKS(Black);
+RAMVEL_TANK_LOOKS(Gray);
+RAMVEL_TANK_LOOKS(DarkGreen);
+
+#undef RAMVEL_TANK_LOOKS
+
+inline constexpr TankLook RedAngryEyebrows = RedAngryEyeBrows;
 inline constexpr TankLook Default = DarkGreenNormal;
 inline constexpr TankLook DefaultNinja{TankColor::Black, TankEye::Glasses, ShurikenBarrel, NinjaHelmet};
 inline constexpr TankLook EnemyKingNinja{TankColor::Black, TankEye::OrangeGlasses, ShurikenBarrel, BlueHornHelmet};

@@ -70,7 +70,8 @@ Ref<IState> TankHeadState::Replay(const RemoteMessage& message) const {
         case RemoteMessageType::TankHeadAimingDirection: return Make<TankHeadAimingDirectionState>(_head, slot, *aim);
         case RemoteMessageType::TankHeadAimingRadius: return Make<TankHeadAimingRadiusState>(_head, slot, *aim);
         case RemoteMessageType::TankHeadFire: {
-            const TankHeadFireState::Shot shot{slot, *aim, {data.GetFloat("tx"), data.GetFloat("ty")}, data.GetInt("slc")};
+            const TankHeadFireState::Shot shot{
+                slot, *aim, {data.GetFloat("tx"), data.GetFloat("ty")}, data.GetInt("slc")};
             if (!TileMapManager::Current().IsPositionNearMap(shot.TankPosition)) return Retain;
             return Make<TankHeadFireState>(_head, shot);
         }
@@ -157,8 +158,17 @@ void TankHeadFireState::OnEnter() {
     if (!IsAimed(equipment.Type())) Goto(Make<TankHeadReadyState>(_head));
 }
 
+Ref<IState> TankHeadFireState::OnEnterTime() {
+    // The device that should have lifted the lock has left the room, and this one has taken its place.
+    if (_hasShotEnded && IsController()) _head.TriggerLockOperation(false);
+    return Retain;
+}
+
 Ref<IState> TankHeadFireState::ProcessTankCommand(const TankCommand& command) {
-    if (command.LockOperation == false && IsController()) return RemoteAndGoto(Make<TankHeadReadyState>(_head));
+    if (command.LockOperation == false) {
+        if (IsController()) return RemoteAndGoto(Make<TankHeadReadyState>(_head));
+        _hasShotEnded = true;
+    }
     return ShutdownIfAsked(command);
 }
 

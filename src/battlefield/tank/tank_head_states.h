@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/geometry.h"
 #include "data/remote_message.h"
 #include "data/weapon_kinds.h"
 #include "framework/state.h"
-#include "core/geometry.h"
 
 namespace Game {
 
@@ -64,7 +64,7 @@ public:
         int LaunchCount;
     };
 
-    TankHeadFireState(TankHead& head, Shot shot) : TankHeadState(head, false), _shot(shot) {}
+    TankHeadFireState(TankHead& head, Shot shot) : TankHeadState(head, true), _shot(shot) {}
 
     std::optional<RemoteMessage> ToRemoteDto() const override;
 
@@ -72,8 +72,10 @@ private:
     Ref<IState> ProcessTankCommand(const TankCommand& command) override;
     Ref<IState> ProcessRemoteMessage(const RemoteMessage& message) override;
     void OnEnter() override;
+    Ref<IState> OnEnterTime() override;
 
     const Shot _shot;
+    bool _hasShotEnded = false;
 };
 
 /// Deaf to everything but a reboot.

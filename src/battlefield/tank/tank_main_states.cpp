@@ -41,7 +41,7 @@ void TankMainOperatingState::OnAfterDispatch(const PostPackage& package) {
 
 Ref<IState> TankMainOperatingState::OnEnterTime() {
     // The castle's defenders cannot be hurt, so their bars would only be clutter.
-    const bool isAlly = _vehicle.IsOnMySide() && QorGame::PlayMode() != GamePlayMode::Ramvel;
+    const bool isAlly = _vehicle.IsOnMySide() && !QorGame::IsCastleDefence();
     TankGauges& gauges = _vehicle.Gauges();
     gauges.UpdateHpBarPos(_vehicle.IsMine() || isAlly || gauges.WasHitLately());
     gauges.UpdateEnBarPos(true);
@@ -69,7 +69,8 @@ Ref<IState> TankMainOperatingState::ProcessDamageCommand(const DamageCommand& co
         _vehicle.StatefulObj().Remote({RemoteMessageType::TankMainExplode, {}});
         return Make<TankMainExplodeState>(_vehicle);
     }
-    _vehicle.StatefulObj().Remote({RemoteMessageType::TankMainOperating, MapData().Set(DamageKey, command.DamageValue)});
+    _vehicle.StatefulObj().Remote(
+        {RemoteMessageType::TankMainOperating, MapData().Set(DamageKey, command.DamageValue)});
     return Retain;
 }
 

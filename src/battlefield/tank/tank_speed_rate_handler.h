@@ -11,6 +11,7 @@ public:
     /// Replaces a factor of the same name.
     void Add(const std::string& rateId, float rate) { _speedRates[rateId] = rate; }
     void Remove(const std::string& rateId) { _speedRates.erase(rateId); }
+    void Reset() { _speedRates.clear(); }
 
     float CurrentRate() const {
         float product = 1;

@@ -25,8 +25,8 @@ public:
         AddChild(ColorSquares::Black())->SetSize(Stage::Width, Stage::Height);
         AddChild(FontLabelFactory::Default(I18N::Translate("VideoRewards"), Constants::FontSize48, GameColors::White))
             ->SetY(60);
-        _countdown = AddChild(
-            FontLabelFactory::CreateCursedTimer(std::to_string(_secondsLeft), Constants::FontSize60, GameColors::Yellow));
+        _countdown = AddChild(FontLabelFactory::CreateCursedTimer(std::to_string(_secondsLeft), Constants::FontSize60,
+                                                                  GameColors::Yellow));
         _countdown->SetY(-40);
         Hold(QorTimer::RepeatTime([this] { CountDown(); }, 1000));
         Stage::Instance().AddChild(this);
@@ -68,9 +68,8 @@ void LocalAdService::Initialize(Callback onComplete) {
 }
 
 void LocalAdService::Load(const std::string&, std::function<void(std::shared_ptr<IRewardedAd>)> onResult) {
-    AnswerShortly([onResult = std::move(onResult)] {
-        ReportFromAnotherThread([&] { onResult(std::make_shared<Video>()); });
-    });
+    AnswerShortly(
+        [onResult = std::move(onResult)] { ReportFromAnotherThread([&] { onResult(std::make_shared<Video>()); }); });
 }
 
 void LocalAdService::Initialize(const std::string&, bool, IAdListener& listener) {
@@ -89,6 +88,8 @@ void LocalAdService::Show(const std::string& placement, IAdListener& listener) {
     _card = Make<Card>([placement, &listener] { listener.OnShowComplete(placement, ShowCompletionState::Completed); });
 }
 
-void LocalAdService::AnswerShortly(Callback answer) { _request = QorTimer::DelayTime(std::move(answer), AnswerSeconds); }
+void LocalAdService::AnswerShortly(Callback answer) {
+    _request = QorTimer::DelayTime(std::move(answer), AnswerSeconds);
+}
 
 }  // namespace Game

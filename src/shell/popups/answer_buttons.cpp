@@ -13,7 +13,8 @@ constexpr float Gap = 24;
 
 AnswerButtons::AnswerButtons(std::string_view agreeKey, std::string_view declineKey)
     : Agree(IconTextButton::CreateText(I18N::Translate(agreeKey), NineGridContainer::BlueFrame, GameColors::BlueText)),
-      Decline(IconTextButton::CreateText(I18N::Translate(declineKey), NineGridContainer::GrayFrame, GameColors::GrayText)) {
+      Decline(
+          IconTextButton::CreateText(I18N::Translate(declineKey), NineGridContainer::GrayFrame, GameColors::GrayText)) {
     const float width = std::max(Agree->Width(), Decline->Width());
     for (const auto& button : {Agree, Decline}) AddChild(button)->SetPreferredWH({width, button->Height()});
     Agree->SetX(-(width + Gap) / 2);

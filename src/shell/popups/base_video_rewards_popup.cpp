@@ -44,8 +44,8 @@ void BaseVideoRewardsPopup::PlayContentPopup() {
 void BaseVideoRewardsPopup::PlayContentClosing() {
     // The panel may still be leaving when play has ended and the camera with it.
     if (!GameCamera::Exists() || Easing::GlideY(*this, -GameCamera::Default().HalfHeight(), 0.5f, 1)) {
-OnPlayClosingComplete();
-}
+        OnPlayClosingComplete();
+    }
 }
 
 }  // namespace Game

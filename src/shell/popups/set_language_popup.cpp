@@ -38,8 +38,8 @@ SetLanguagePopup::SetLanguagePopup(Callback onOk) : _onOk(std::move(onOk)) {
     const auto frame = AddChild(Make<NineGridContainer>(NineGridContainer::GrayFrame));
     _selectionMark = AddChild(ColorSquares::Black());
     _selectionMark->SetSize(BtnWidth, BtnHeight);
-    const auto title =
-        AddChild(FontLabelFactory::Default(I18N::Translate("SetLanguage"), Constants::FontSize48, GameColors::GrayText));
+    const auto title = AddChild(
+        FontLabelFactory::Default(I18N::Translate("SetLanguage"), Constants::FontSize48, GameColors::GrayText));
     const auto answers = AddChild(Make<AnswerButtons>("OK", "Cancel"));
 
     const Rect text = title->TextRect();
@@ -61,8 +61,9 @@ void SetLanguagePopup::AddRows(float top) {
         const auto button = AddChild(Make<QorButton>());
         button->SetHitRect(Rect::Centered(BtnWidth, BtnHeight));
         button->SetY(top - BtnHeight / 2 - RowPitch * static_cast<float>(index));
-        button->AddChild(row.FontName ? FontLabelFactory::Create(row.Name, Constants::FontSize36, GameColors::GrayText, row.FontName)
-                                      : FontLabelFactory::Default(row.Name, Constants::FontSize36, GameColors::GrayText));
+        button->AddChild(
+            row.FontName ? FontLabelFactory::Create(row.Name, Constants::FontSize36, GameColors::GrayText, row.FontName)
+                         : FontLabelFactory::Default(row.Name, Constants::FontSize36, GameColors::GrayText));
         Hold(button->SignalRelease.Connect([this, index] { Select(index); }));
         _buttons.emplace_back(button);
         if (row.Language == PlayerPrefsManager::Language()) Select(index);
