@@ -99,7 +99,8 @@ const std::vector<RamvelGameMissionModel>& MissionsOf(RamvelEpisode episode) {
     static const auto advanceValley = AdvanceValleyMissions();
     if (episode == RamvelEpisode::Tutorial) return tutorial;
     if (episode == RamvelEpisode::AdvanceValley) return advanceValley;
-    throw QorLib::QorLog::Error("RamvelGameEpisodeMissionManager", "no episode is selected");
+    throw QorLib::QorLog::Error("RamvelGameEpisodeMissionManager",
+                                "SetEpisodeMissions: episode Error, episode = episode");
 }
 
 }  // namespace Game

@@ -10,10 +10,14 @@ namespace Game {
 /// Tanks that enter the map together.
 struct WaveModel {
     std::vector<RamvelTankType> TankTypes;
+
+    bool operator==(const WaveModel&) const = default;
 };
 
 struct RamvelGameMissionModel {
     std::vector<WaveModel> Waves;
+
+    bool operator==(const RamvelGameMissionModel&) const = default;
 };
 
 /// The episode's missions in playing order. Raises an error for `RamvelEpisode::None`.

@@ -70,6 +70,9 @@ void GameRamvelState::SetupWeaponButtons() {
             PlaceWeaponButton(*_weaponButtons.back(), *loc);
         }
     }
+    std::ranges::stable_sort(_weaponButtons, {}, [](const auto& button) {
+        return button->IsEquipped() ? button->EquipIndex() : WeaponEquipIndex::SubMax;
+    });
     if (!stale.empty()) Prefs::RemoveRamvelOwnedWeapons(stale);
 }
 
@@ -78,7 +81,7 @@ void GameRamvelState::PlaceWeaponButton(RamvelWeaponButton& button, Vector2Int l
     button.SetPosition(map.CalcCenterPosOfTileLoc(loc));
 
     // The weapon tiles stand for the sub-weapon slots, in order.
-    const auto tiles = map.WeaponLocations();
+    const auto& tiles = map.WeaponLocations();
     const auto tile = std::ranges::find(tiles, loc);
     const auto slot = static_cast<WeaponEquipIndex>(tile - tiles.begin() + 1);
     button.SetWeaponEquipIndex(tile != tiles.end() && slot < WeaponEquipIndex::SubMax ? slot : WeaponEquipIndex::Dummy);

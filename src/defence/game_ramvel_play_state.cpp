@@ -185,7 +185,7 @@ void GameRamvelPlayState::SetGameFinished() {
 }
 
 void GameRamvelPlayState::CheckAllEnemiesDestroyed(bool showVideoRewardsPopup) {
-    if (_isGameFinished || HasWavesLeft() || !_host.EnemyTanks().empty()) return;
+    if (_isGameFinished || !IsAllWaveFinished()) return;
     SetGameFinished();
     _host.Missions().UpdateFinishedMission();
     Delay([=, this] { ShowVictory(showVideoRewardsPopup); }, VictoryPauseMs);

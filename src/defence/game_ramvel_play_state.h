@@ -32,9 +32,11 @@ protected:
     void TriggerExecuteWeaponBtns(bool execute);
 
     bool HasWavesLeft() const { return _sentWaveCount < _mission.Waves.size(); }
+    /// The last wave has been sent, and nothing is left of any enemy.
+    bool IsAllWaveFinished() const { return !HasWavesLeft() && _host.EnemyTanks().empty(); }
     /// Puts the next wave on the map, idle: on random start tiles, or all on the one given. False when none is left.
     bool GenerateWaveEnemies(std::optional<Vector2Int> assignedLoc = {});
-    /// Begins the victory, if the last wave has been sent and is gone.
+    /// Begins the victory, once all waves are finished.
     void CheckAllEnemiesDestroyed(bool showVideoRewardsPopup);
     void RecycleTeamAmmo(RamvelTeamId teamId);
 

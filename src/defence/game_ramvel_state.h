@@ -50,7 +50,7 @@ public:
     const TankList& EnemyTanks() const { return _enemyTanks; }
     /// A copy, which may be walked while tanks come and go.
     TankList TanksOf(RamvelTeamId teamId) const;
-    /// One for each owned weapon, whose id in the save is its topic.
+    /// One for each owned weapon, whose id in the save is its topic. They are set up in slot order, the garage's last.
     const std::vector<Ref<RamvelWeaponButton>>& AllWeaponButtons() const { return _weaponButtons; }
 
     /// Its pilot idles until it is started.

@@ -14,8 +14,8 @@ constexpr float FrameWidth = 640;
 constexpr float WideGap = 32;
 constexpr float FollowShare = 0.4f;
 constexpr size_t SeparatorLength = 38;
-/// From the end of an amount to that of its "+" label, low enough to leave the digits whole.
-constexpr Vector2 PlusLabelOffset{20, -25};
+/// From the end of an amount to that of its "+" label.
+constexpr Vector2 PlusLabelOffset{20, -18};
 
 /// All loot is paid out twice, which these icons say with a mark.
 constexpr CurrencyIcons DoubledIcons{"img_goldCoinx20000", "img_tStonex20000", 0.5f};
@@ -58,7 +58,7 @@ MissionEndPopup::MissionEndPopup(Loot earned, std::optional<Loot> completionBonu
     AddBonusSection("RewardsForWatchingVideo", earned, GameColors::DarkBrown)->SetVisible(false);
 
     _okBtn = AddChild(IconTextButton::CreateText(I18N::Translate("OK"), frameName, _color));
-    _okBtn->SetEnabled(false);
+    SwitchBtnsTouchable(false);
     Hold(_okBtn->SignalRelease.Connect([this] { OnOk(); }));
     AdjustContent();
 
@@ -115,13 +115,15 @@ void MissionEndPopup::AdjustContent() {
     _okBtn->SetY(top - WideGap - _okBtn->Height() / 2);
 }
 
+void MissionEndPopup::SwitchBtnsTouchable(bool yesOrNo) { _okBtn->SetEnabled(yesOrNo); }
+
 void MissionEndPopup::AfterPopup() {
-    _okBtn->SetEnabled(true);
+    SwitchBtnsTouchable(true);
     DialogWithOffer::AfterPopup();
 }
 
 void MissionEndPopup::OnOk() {
-    _okBtn->SetEnabled(false);
+    SwitchBtnsTouchable(false);
     WithdrawOffer([this] { Close(); });
 }
 

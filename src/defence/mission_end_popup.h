@@ -14,6 +14,8 @@ public:
     /// A lost mission has no completion bonus.
     MissionEndPopup(Loot earned, std::optional<Loot> completionBonus, bool showVideoRewardsPopup);
 
+    void SwitchBtnsTouchable(bool yesOrNo);
+
 private:
     void AfterPopup() override;
 

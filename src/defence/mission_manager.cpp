@@ -1,19 +1,20 @@
 #include "defence/mission_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "data/player_prefs_manager.h"
 
 namespace Game {
 
 void RamvelGameEpisodeMissionManager::SetEpisodeMissions(RamvelEpisode episode) {
+    Clear();
+    _missions = MissionsOf(episode);
     _currentEpisode = episode;
     PlayerPrefsManager::SetRamvelCurrentEpisode(episode);
 }
 
-int RamvelGameEpisodeMissionManager::MissionCount() const {
-    return static_cast<int>(MissionsOf(_currentEpisode).size());
-}
+void RamvelGameEpisodeMissionManager::Clear() { *this = {}; }
 
 int RamvelGameEpisodeMissionManager::CurrentMissionIndex() const {
     const auto finished = PlayerPrefsManager::RamvelFinishedEpisodeMissionIndexes();
@@ -25,8 +26,9 @@ int RamvelGameEpisodeMissionManager::MissionDisplayNo() const {
     return std::min(CurrentMissionIndex() + 1, MissionCount());
 }
 
-const RamvelGameMissionModel& RamvelGameEpisodeMissionManager::CurrentMission() const {
-    return MissionsOf(_currentEpisode)[MissionDisplayNo() - 1];
+const RamvelGameMissionModel& RamvelGameEpisodeMissionManager::GetGameMission(int missionIndex) const {
+    if (missionIndex < 0 || missionIndex >= MissionCount()) throw std::out_of_range("GetGameMission: no such mission");
+    return _missions[missionIndex];
 }
 
 bool RamvelGameEpisodeMissionManager::UpdateFinishedMission() {

@@ -50,34 +50,37 @@ constexpr TankSpec Specs[] = {
     {EnemyKingSamurai,           0.6f,  1.3f,  720,  Endless, "RamvelEnemyKingKnife", {},   Looks::EnemyKingSamurai},
     {EnemyKingNinja,             1.3f,  1.3f,  1080, Endless, "RamvelEnemyKingShuriken", {}, Looks::EnemyKingNinja},
     {EnemyKingGeneral,           0.35f, 1.5f,  1680, Endless, "Bullet", "ChainBola",        General},
-    {AttackerNormal,             0.85f, 0.75f, 5,    0,       "Bullet", {},                 Looks::Default, false},
+    {AttackerNormal,             0.85f, 0.75f, 5,    0,       "Bullet", {},                 Looks::DarkGreenNormal, false},
     {AttackerNinja,              1.15f, 0.75f, 7,    0,       "Shuriken", {},               Looks::BlackOrangeGlasses},
 };
 // clang-format on
 
-const TankSpec& SpecOf(RamvelTankType type) {
+const TankSpec& SpecOf(RamvelTankType type, const char* factoryName) {
     const auto* spec = std::ranges::find(Specs, type, &TankSpec::Type);
     if (spec != std::end(Specs)) return *spec;
-    throw QorLog::Error("RamvelTankFactory", "CreateWith: ramvel tank type error! ramvelTankType = " +
-                                                 std::to_string(static_cast<int>(type)));
+    throw QorLog::Error(
+        factoryName, "CreateWith: ramvel tank type error! ramvelTankType = " + std::to_string(static_cast<int>(type)));
 }
 
-WeaponSetModel WeaponsOf(const TankSpec& spec) {
+}  // namespace
+
+WeaponSetModel RamvelWeaponSetModelFactory::CreateWith(RamvelTankType type) {
+    const TankSpec& spec = SpecOf(type, "RamvelWeaponSetModelFactory");
     WeaponSetModel set{.weapons = {spec.MainWeapon}};
     if (spec.SubWeapon) set.weapons.emplace_back(spec.SubWeapon);
     return set;
 }
 
-TankDecoModel LookOf(const TankSpec& spec) {
+TankDecoModel RamvelTankDecoConfigFactory::CreateWith(RamvelTankType type) {
+    const TankSpec& spec = SpecOf(type, "RamvelTankDecoConfigFactory");
     return spec.HasEyes ? spec.Look.Model() : spec.Look.Model().DuplicateWithEye("img_transparentSquare");
 }
 
-}  // namespace
-
 Ref<Tank> RamvelTankFactory::CreateWithPos(RamvelTankType type, RamvelTeamId team, Vector2 startPos) {
-    const TankSpec& spec = SpecOf(type);
-    auto tank = Make<Tank>(*Make<AiPilot>(static_cast<int>(team)), startPos, WeaponsOf(spec), LookOf(spec), spec.Hp,
-                           spec.MaxEn, true);
+    const TankSpec& spec = SpecOf(type, "RamvelTankFactory");
+    auto tank =
+        Make<Tank>(*Make<AiPilot>(static_cast<int>(team)), startPos, RamvelWeaponSetModelFactory::CreateWith(type),
+                   RamvelTankDecoConfigFactory::CreateWith(type), spec.Hp, spec.MaxEn, true);
     tank->SetScale(spec.Scale);
     tank->Face(FacingDown);
     tank->AddSpeedRate("extraSpeedRate", spec.SpeedRate);

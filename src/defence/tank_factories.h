@@ -29,11 +29,18 @@ void Scrap(Tank& tank);
 
 namespace RamvelWeaponSetModelFactory {
 
+WeaponSetModel CreateWith(RamvelTankType type);
 /// The main weapon that goes with a look.
 std::string CalcEquipmentIdByDeco(const TankDecoModel& look);
 /// The main weapon, and a dummy in each of the other slots.
 WeaponSetModel CreateWithEmptySlots(const std::string& mainWeaponId);
 
 }  // namespace RamvelWeaponSetModelFactory
+
+namespace RamvelTankDecoConfigFactory {
+
+TankDecoModel CreateWith(RamvelTankType type);
+
+}  // namespace RamvelTankDecoConfigFactory
 
 }  // namespace Game

@@ -8,7 +8,13 @@
 namespace Game {
 namespace {
 
-enum class BulletExplodeType { LeftMap, HitIron, HitSomething, Spent };
+enum class BulletExplodeType {
+    OutOfRange,  ///< Off the map.
+    HitIron,
+    HitSomething,  ///< Other ground that stops it.
+    Collide,
+    Destroy,  ///< At the end of its range.
+};
 
 class BulletExplodeState final : public AbstractAmmoExplodeState {
 public:
@@ -18,10 +24,11 @@ private:
     void OnEnter() override {
         _ammo.LeaveMap();
         switch (_type) {
-            case BulletExplodeType::LeftMap: _ammo.TriggerRecycle(); break;
+            case BulletExplodeType::OutOfRange: _ammo.TriggerRecycle(); break;
             case BulletExplodeType::HitIron: Strike("snd_hit_iron"); break;
-            case BulletExplodeType::HitSomething: Strike("snd_bullet_hit"); break;
-            case BulletExplodeType::Spent: AwaitEffect("eff_bulletDestroy"); break;
+            case BulletExplodeType::HitSomething:
+            case BulletExplodeType::Collide: Strike("snd_bullet_hit"); break;
+            case BulletExplodeType::Destroy: AwaitEffect("eff_bulletDestroy"); break;
         }
     }
 
@@ -46,21 +53,21 @@ private:
     Ref<IState> OnEnterTime() override {
         if (_bullet.Move(_bullet.Aim(), DeltaTime())) return Explode(WhatBlocks());
         if (Distance(_bullet.LaunchPosition(), _bullet.GetPosition()) >= _bullet.ShootingRange()) {
-            return Explode(BulletExplodeType::Spent);
+            return Explode(BulletExplodeType::Destroy);
         }
         for (ICollider* other : NewContacts(/*stopAtFirst=*/true)) {
-            if (TradeBlows(*other)) return Explode(BulletExplodeType::HitSomething);
+            if (TradeBlows(*other)) return Explode(BulletExplodeType::Collide);
         }
         return Retain;
     }
 
     Ref<IState> OnDamaged(float damage, ICollider*) override {
-        return _bullet.ReduceHp(damage) ? Explode(BulletExplodeType::HitSomething) : Retain;
+        return _bullet.ReduceHp(damage) ? Explode(BulletExplodeType::Collide) : Retain;
     }
 
     BulletExplodeType WhatBlocks() const {
         const TileMapManager& map = TileMapManager::Current();
-        if (!map.IsPositionInsideMap(_bullet.GetPosition())) return BulletExplodeType::LeftMap;
+        if (!map.IsPositionInsideMap(_bullet.GetPosition())) return BulletExplodeType::OutOfRange;
         const bool isIron = map.IsTileLocContainsProperty(_bullet.CurrentLocation(), TileProperty::IronBrick);
         return isIron ? BulletExplodeType::HitIron : BulletExplodeType::HitSomething;
     }

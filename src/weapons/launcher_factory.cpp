@@ -99,11 +99,12 @@ public:
     SpecialSkillLauncher(TankHead& head, const std::string& topicId, const LauncherKind& kind,
                          const SpecialSkill& skill)
         : Launcher(head, topicId, kind),
-          _percentage(skill.Percentage),
-          _hidden(Make<Launcher>(head, topicId + skill.TopicSuffix, *Find(Kinds, skill.SkillWeaponId))) {}
+          _launchSpecialSkillPercentage(skill.Percentage),
+          _hidden(LauncherFactory::CreateWithoutEquipped(head, skill.SkillWeaponId, topicId + skill.TopicSuffix)) {}
 
     void LaunchAmmo(const LaunchAmmoConfig& config) override {
-        if (IsCastleDefence() && RandomUtils::Next(0, 100) < _percentage) return _hidden->LaunchAmmo(config);
+        if (IsCastleDefence() && RandomUtils::Next(0, 100) < _launchSpecialSkillPercentage)
+            return _hidden->LaunchAmmo(config);
         Launcher::LaunchAmmo(config);
     }
 
@@ -113,8 +114,8 @@ private:
         Launcher::OnDispose();
     }
 
-    const int _percentage;
-    const Ref<Launcher> _hidden;
+    const int _launchSpecialSkillPercentage;
+    const Ref<IEquipment> _hidden;
 };
 
 /// Has the battle send out a tank.
@@ -139,11 +140,15 @@ private:
 
 Ref<IEquipment> LauncherFactory::Create(TankHead& head, const WeaponSetModel& model, WeaponEquipIndex equipmentIndex) {
     const int slot = static_cast<int>(equipmentIndex);
-    const std::string& weaponId = model.weapons.at(slot);
-    const LauncherKind* kind = Find(Kinds, weaponId);
-    if (!kind) throw std::runtime_error("LauncherFactory.Create: no such weapon: " + weaponId);
+    const std::string slotName = slot == 0 ? "Main" : fmt::format("Sub{:02}", slot);
+    return CreateWithoutEquipped(head, model.weapons.at(slot), head.TopicId() + "_E_" + slotName);
+}
 
-    const std::string topicId = head.TopicId() + (slot == 0 ? "_E_Main" : fmt::format("_E_Sub{:02}", slot));
+Ref<IEquipment> LauncherFactory::CreateWithoutEquipped(TankHead& head, std::string_view weaponId,
+                                                       const std::string& topicId) {
+    const LauncherKind* kind = Find(Kinds, weaponId);
+    if (!kind) throw std::runtime_error("LauncherFactory.Create: no such weapon: " + std::string(weaponId));
+
     if (const SpecialSkill* skill = Find(SpecialSkills, weaponId)) {
         return Make<SpecialSkillLauncher>(head, topicId, *kind, *skill);
     }

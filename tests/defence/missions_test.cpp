@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/player_prefs_manager.h"
 #include "defence/battle_rewards.h"
 #include "defence/mission_manager.h"
 #include "support/toolkit_test.h"
@@ -38,6 +39,11 @@ TEST_F(MissionProgress, EachEpisodeAdvancesByItselfAndRepeatsItsLastMission) {
         EXPECT_EQ(missions.MissionDisplayNo(), missions.MissionCount());
         EXPECT_EQ(&missions.CurrentMission(), &MissionsOf(episode).back());
     }
+
+    EXPECT_ANY_THROW(missions.SetEpisodeMissions(RamvelEpisode::None));
+    EXPECT_EQ(missions.MissionCount(), 0);
+    EXPECT_THROW(missions.CurrentMission(), std::out_of_range);
+    EXPECT_EQ(PlayerPrefsManager::RamvelCurrentEpisode(), RamvelEpisode::AdvanceValley);
 }
 
 TEST(BattleRewards, LootIsFlattenedInSteps) {
