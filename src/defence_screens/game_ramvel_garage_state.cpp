@@ -32,10 +32,14 @@ bool IsSavedOn(const std::string& itemId, const std::vector<Vector2Int>& tiles) 
 }
 
 template <class Pieces>
-std::vector<std::string> TopicsOf(const Pieces& pieces) {
+void SwitchDragging(const Pieces& pieces, bool areDraggable, GameRamvelState& host) {
     std::vector<std::string> topics;
     for (const auto& piece : pieces) topics.push_back(piece->TopicId());
-    return topics;
+    if (areDraggable) {
+        Triggers::Instance().TriggerEnableDragging(topics, &host);
+    } else {
+        Triggers::Instance().TriggerDisAbleDragging(topics);
+    }
 }
 
 }  // namespace
@@ -45,13 +49,13 @@ GameRamvelGarageState::GameRamvelGarageState(GameRamvelState& host)
 
 void GameRamvelGarageState::OnEnter() {
     ShowGarage();
-    SwitchAllDraggables(true);
+    SwitchDraggables(true);
     _helpBtn = Make<HelpButton>([this] { Goto(Make<GameRamvelGarageGestureDescState>(_host)); });
     Delay(&GameRamvelGarageState::SetDraggableArea, SwipeAreaDelayMs);
 }
 
 void GameRamvelGarageState::OnExit() {
-    SwitchAllDraggables(false);
+    SwitchDraggables(false);
     _draggingArea.DisposeAndReset();
     _helpBtn.DisposeAndReset();
 }
@@ -61,21 +65,17 @@ void GameRamvelGarageState::ShowGarage() {
     Triggers::Instance().TriggerRiseOrPullDownMyInfoPanel(true);
 }
 
-GameRamvelGarageState::Topics GameRamvelGarageState::TankTopics() const { return TopicsOf(_host.PartnerTanks()); }
-
-GameRamvelGarageState::Topics GameRamvelGarageState::WepBtnTopics() const { return TopicsOf(_host.AllWeaponButtons()); }
-
-void GameRamvelGarageState::SwitchDraggables(const Topics& pieces, bool isDraggable) const {
-    if (isDraggable) {
-        Triggers::Instance().TriggerEnableDragging(pieces, &_host);
-    } else {
-        Triggers::Instance().TriggerDisAbleDragging(pieces);
-    }
+void GameRamvelGarageState::SwitchTankDraggables(bool areDraggable) const {
+    SwitchDragging(_host.PartnerTanks(), areDraggable, _host);
 }
 
-void GameRamvelGarageState::SwitchAllDraggables(bool areDraggable) const {
-    SwitchDraggables(TankTopics(), areDraggable);
-    SwitchDraggables(WepBtnTopics(), areDraggable);
+void GameRamvelGarageState::SwitchWepBtnDraggables(bool areDraggable) const {
+    SwitchDragging(_host.AllWeaponButtons(), areDraggable, _host);
+}
+
+void GameRamvelGarageState::SwitchDraggables(bool areDraggable) const {
+    SwitchTankDraggables(areDraggable);
+    SwitchWepBtnDraggables(areDraggable);
 }
 
 bool GameRamvelGarageState::CheckEquippedTankCountGreaterOrEqualTo(int checkCount) const {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "data/game_namespace.h"
 #include "framework/state.h"
 
@@ -21,29 +18,25 @@ class GameRamvelGarageState : public State {
 public:
     explicit GameRamvelGarageState(GameRamvelState& host);
 
-protected:
-    /// The pieces' topics, in the host's order.
-    using Topics = std::vector<std::string>;
+    // These go by the saved tiles, so a piece that is being carried still counts where it came from.
+    bool CheckEquippedTankCountGreaterOrEqualTo(int checkCount) const;
+    bool CheckEquippedWepBtnCountGreaterOrEqualTo(int checkCount) const;
 
+protected:
     void OnEnter() override;
     void OnExit() override;
 
     /// Moves the camera down to the garage and the info panel out of the way.
     void ShowGarage();
-    Topics TankTopics() const;
-    Topics WepBtnTopics() const;
-    void SwitchDraggables(const Topics& pieces, bool isDraggable) const;
-
-    // These go by the saved tiles, so a piece that is being carried still counts where it came from.
-    bool CheckEquippedTankCountGreaterOrEqualTo(int checkCount) const;
-    bool CheckEquippedWepBtnCountGreaterOrEqualTo(int checkCount) const;
+    void SwitchTankDraggables(bool areDraggable) const;
+    void SwitchWepBtnDraggables(bool areDraggable) const;
 
     GameRamvelState& _host;
     /// Disposed on exit, if there is one.
     Ref<DraggableArea> _draggingArea;
 
 private:
-    void SwitchAllDraggables(bool areDraggable) const;
+    void SwitchDraggables(bool areDraggable) const;
     void SetDraggableArea();
     void TryToLeave();
 

@@ -74,8 +74,12 @@ void GestureDescState::RepeatFadeIn() {
     }
 }
 
-void GestureDescState::Choose(Destination destination) {
+void GestureDescState::DisableAllBtns() {
     for (const Choice& choice : _choices) choice.Button->SetEnabled(false);
+}
+
+void GestureDescState::Choose(Destination destination) {
+    DisableAllBtns();
     _destination = destination;
     Repeat(&GestureDescState::RepeatFadeOut);
 }

@@ -37,6 +37,7 @@ private:
 
     void RepeatFadeIn();
     void Choose(Destination destination);
+    void DisableAllBtns();
     void RepeatFadeOut();
 
     GameRamvelState& _host;

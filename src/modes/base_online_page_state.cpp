@@ -37,8 +37,6 @@ Ref<IconTextButton> BaseOnlinePageState::AddButton(const std::string& text, Vect
     button->SetPosition(corner.x * (Stage::HalfWidth - button->Width() / 2 - CornerMargin),
                         corner.y * (Stage::HalfHeight - button->Height() / 2 - CornerMargin));
     Hold(button->SignalRelease.Connect([&pressed = *button, onRelease = std::move(onRelease)] {
-        // A second finger that was already down is still released on a disabled button.
-        if (!pressed.IsEnabled()) return;
         pressed.SetEnabled(false);
         onRelease();
     }));

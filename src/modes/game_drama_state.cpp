@@ -65,7 +65,9 @@ void GameDramaState::OnExit() {
 }
 
 void GameDramaState::OnTankDeleted(const IPilot& pilot) {
-    const auto rest = std::span(_dramaHandler->Storyboards()).subspan(_currentStoryboardIndex - 1);
+    auto rest = std::span(_dramaHandler->Storyboards()).subspan(_currentStoryboardIndex - 1);
+    // A speech or a camera move that has begun asks nothing more of anybody.
+    if (rest.front().act == "talk" || rest.front().act == "focus") rest = rest.subspan(1);
     for (const auto& [actorId, actorPilot] : _allActorPilots) {
         if (actorPilot != &pilot) continue;
         _fallen.insert(actorId);

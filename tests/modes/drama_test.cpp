@@ -52,6 +52,13 @@ TEST_F(Drama, EndsWhenAnActorFallsWhomTheRestOfTheScriptNeeds) {
     }
 }
 
+TEST_F(Drama, GoesOnWhenTheOneWhoIsSpokenToHasJustBeenKilled) {
+    Play(R"({"act": "mission", "roleId": "hero", "type": "killRole", "killRoleId": "villain"},
+            {"act": "talk", "roleId": "hero", "lookAtRoleId": "villain", "lines": ["Farewell", "End"]})");
+    Kill(Villain(), Hero());
+    EXPECT_TRUE(WaitUntil([] { return Shows("End"); }));
+}
+
 TEST_F(Drama, EndsWhenTheHeroFallsOnAMission) {
     Play(R"({"act": "mission", "roleId": "hero", "type": "killRole", "killRoleId": "villain"})");
     Kill(Hero(), Villain());

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/player_prefs_manager.h"
 #include "framework/i18n.h"
 #include "playtest/castle_steps.h"
 #include "scenarios/scenario.h"
@@ -134,6 +135,20 @@ TEST_F(Tutorials, TheGarageLessonNeverRunsOutOfPieces) {
         EXPECT_EQ(game.Look().Weapons.size(), 4u);
         MovePiece(game, {9, 13}, {5, 16});
         AwaitPopup(game, LastGarageStep);
+    });
+}
+
+TEST_F(Tutorials, ADamagedRecordWithNobodyOnTheWallSkipsTheBattleLesson) {
+    Run([](Scenario&) {
+        const std::vector<std::string> tanks = PlayerPrefsManager::RamvelOwnedVehicleModelIdList();
+        for (int index = 0; index < std::ssize(tanks); ++index) {
+            ASSERT_TRUE(PlayerPrefsManager::SetRamvelOwnedVehicleLoc(tanks[index], {3 + index, 10}));
+        }
+    });
+    Run([](Scenario& game) {
+        FollowGesture(game, "DragToPlayTutorialPopup", Down);
+        AwaitPopup(game, "DragToGarageTutorialPopup");
+        EXPECT_EQ(game.Look().Gold, 0) << "no battle was fought";
     });
 }
 

@@ -75,10 +75,7 @@ void BaseBuyStuffPopup::AppendButtons(bool canBuy) {
         _buttons->Agree->SetVisible(false);
         _buttons->Decline->SetX(0);
     }
-    Hold(_buttons->Agree->SignalRelease.Connect([this] {
-        const Price price = _item->FullPrice();
-        Buy(SecureInt(price.GoldCoins), SecureInt(price.TStones));
-    }));
+    Hold(_buttons->Agree->SignalRelease.Connect([this] { OnBuy(); }));
     Hold(_buttons->Decline->SignalRelease.Connect([this] { SequentiallyClose(); }));
     SwitchBtnsTouchable(false);
 }
@@ -99,6 +96,11 @@ void BaseBuyStuffPopup::AfterPopup() {
 void BaseBuyStuffPopup::SwitchBtnsTouchable(bool areTouchable) {
     _buttons->Agree->SetEnabled(areTouchable);
     _buttons->Decline->SetEnabled(areTouchable);
+}
+
+void BaseBuyStuffPopup::OnBuy() {
+    const Price price = _item->FullPrice();
+    Buy(SecureInt(price.GoldCoins), SecureInt(price.TStones));
 }
 
 void BaseBuyStuffPopup::Buy(const SecureInt& goldCoins, const SecureInt& tStones) {

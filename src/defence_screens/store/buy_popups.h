@@ -31,6 +31,7 @@ private:
     void OfferDiscount(Price offer);
     void SwitchBtnsTouchable(bool areTouchable);
 
+    void OnBuy();
     void Buy(const SecureInt& goldCoins, const SecureInt& tStones);
     void SequentiallyClose();
 

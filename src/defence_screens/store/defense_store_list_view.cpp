@@ -92,7 +92,9 @@ Ref<QorListCell> DefenseStoreListView::CreateCell(int /*index*/) {
     return _upgradeCastleCell;
 }
 
-void DefenseStoreListView::OnCellClicked(int /*index*/, QorListCell&) {
+void DefenseStoreListView::OnCellClicked(int /*index*/, QorListCell&) { UpgradeCastleProcess(); }
+
+void DefenseStoreListView::UpgradeCastleProcess() {
     if (const char* refusal = Refusal()) {
         ShowPopup(*Make<NotifyPopup>(I18N::Translate(refusal)));
     } else {

@@ -17,6 +17,8 @@ private:
     Ref<QorListCell> CreateCell(int index) override;
     void OnCellClicked(int index, QorListCell& cell) override;
 
+    /// Asks whether to upgrade, or says why not.
+    void UpgradeCastleProcess();
     void UpgradeCastle();
 
     Ref<UpgradeCastleCell> _upgradeCastleCell;

@@ -25,7 +25,7 @@ Rect SwipeRect() {
 
 void GameRamvelStoreState::OnEnter() {
     QorContainer& layer = _host.Game().DraggableLayer();
-    _storePage = layer.AddChild(Make<StoreViewPage>(Guard([this] { OnClose(); })));
+    _storePage = layer.AddChild(Make<StoreViewPage>(Guard([this] { OnClose(); }), 0));
     _storePage->SetX(GameCamera::Default().Width());
     _storePage->SetAlpha(0);
     _draggingArea = layer.AddChild(Make<DraggableArea>(SwipeRect(), false));

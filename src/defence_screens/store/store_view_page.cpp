@@ -49,14 +49,14 @@ Ref<StoreListView> MakeList(float sideMargin) {
 
 }  // namespace
 
-StoreViewPage::StoreViewPage(Callback closeCallback)
+StoreViewPage::StoreViewPage(Callback closeCallback, int startViewIndex)
     : _statefulObject(Make<StatefulObject>(std::string(Triggers::StoreViewPageTopicId))) {
     AddBackdrop();
     AddTabs();
     AddTitleRow(std::move(closeCallback));
     AddPurseRow();
     _statefulObject->ActivateWithoutStateMachine(this, &StoreViewPage::ProcessRamvelCommand);
-    SetCurrentListView(0);
+    SetCurrentListView(startViewIndex);
 }
 
 void StoreViewPage::OnDispose() {
@@ -140,7 +140,8 @@ void StoreViewPage::StopSelling() {
 }
 
 bool StoreViewPage::SetCurrentListView(int viewIndex) {
-    if (IsSliding() || viewIndex == _currentViewIndex || viewIndex < 0 || viewIndex >= std::ssize(_tabs)) return false;
+    viewIndex = std::clamp(viewIndex, 0, static_cast<int>(_tabs.size()) - 1);
+    if (IsSliding() || viewIndex == _currentViewIndex) return false;
     SwitchTouchable(false);
     // The new list comes in from the side on which its tab lies.
     const float fromX = viewIndex > _currentViewIndex ? View().Width() : -View().Width();

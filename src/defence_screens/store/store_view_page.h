@@ -16,7 +16,7 @@ class StoreListView;
 struct RamvelCommand;
 
 /// The store's full-screen page. From the top: the close button and the title, the player's purse, the current tab's
-/// list, and the tabs. It opens on the first of them.
+/// list, and the tabs.
 class StoreViewPage final : public QorContainer {
 public:
     // The heights of the title's row, the purse's and the tabs'.
@@ -24,9 +24,11 @@ public:
     static constexpr float SecondTopPadding = 70;
     static constexpr float BottomPadding = 80;
 
-    explicit StoreViewPage(Callback closeCallback);
+    StoreViewPage(Callback closeCallback, int startViewIndex);
 
-    /// False at either end, and while the lists are still sliding.
+    /// Slides to that tab, or to the nearest there is. Whether the tab has changed: not while the lists are sliding.
+    bool SetCurrentListView(int viewIndex);
+    StoreListView& GetListView(int index) const { return *_tabs.at(index).List; }
     bool NavigateToNext() { return SetCurrentListView(_currentViewIndex + 1); }
     bool NavigateToPrev() { return SetCurrentListView(_currentViewIndex - 1); }
     /// The tabs and the close button.
@@ -50,7 +52,6 @@ private:
     void AddPurseRow();
     void ShowPurse();
 
-    bool SetCurrentListView(int viewIndex);
     bool IsSliding() const { return _fadeIn.IsActive() || _fadeOut.IsActive(); }
     void SlideOut(const Tab& tab, float toX);
     void SlideIn(const Tab& tab, float fromX);

@@ -57,7 +57,7 @@ void GameRamvelGarageTutorialState::Explain(Ref<AbstractPopup> popup, Callback a
 
 void GameRamvelGarageTutorialState::Tutorial01() {
     Explain(Make<TutorialDescWithDragTankToEquippedLocPopup>(), [this] {
-        SwitchDraggables(TankTopics(), true);
+        SwitchTankDraggables(true);
         Repeat(&GameRamvelGarageTutorialState::WaitForTanks);
     });
 }
@@ -65,13 +65,13 @@ void GameRamvelGarageTutorialState::Tutorial01() {
 void GameRamvelGarageTutorialState::WaitForTanks() {
     if (!CheckEquippedTankCountGreaterOrEqualTo(PiecesToEquip)) return;
     CancelRepeat(&GameRamvelGarageTutorialState::WaitForTanks);
-    SwitchDraggables(TankTopics(), false);
+    SwitchTankDraggables(false);
     Delay(&GameRamvelGarageTutorialState::Tutorial02, LessonPauseMs);
 }
 
 void GameRamvelGarageTutorialState::Tutorial02() {
     Explain(Make<TutorialDescWithDragWepBtnToWepLocPopup>(), [this] {
-        SwitchDraggables(WepBtnTopics(), true);
+        SwitchWepBtnDraggables(true);
         Repeat(&GameRamvelGarageTutorialState::WaitForWeapons);
     });
 }
@@ -80,7 +80,7 @@ void GameRamvelGarageTutorialState::WaitForWeapons() {
     ShowAllIfTooFew(_host.AllWeaponButtons());
     if (!CheckEquippedWepBtnCountGreaterOrEqualTo(PiecesToEquip)) return;
     CancelRepeat(&GameRamvelGarageTutorialState::WaitForWeapons);
-    SwitchDraggables(WepBtnTopics(), false);
+    SwitchWepBtnDraggables(false);
     Delay(&GameRamvelGarageTutorialState::Tutorial03, LessonPauseMs);
 }
 

@@ -17,6 +17,8 @@ constexpr float RowPitch = 96;
 /// Above the rows and below them.
 constexpr float FirstGap = 72;
 constexpr float LastGap = 48;
+/// Only a shade: the grey lettering is hard to read on solid black.
+constexpr float SelectionAlpha = 0.12f;
 
 struct Row {
     AvailableLanguage Language;
@@ -38,6 +40,7 @@ SetLanguagePopup::SetLanguagePopup(Callback onOk) : _onOk(std::move(onOk)) {
     const auto frame = AddChild(Make<NineGridContainer>(NineGridContainer::GrayFrame));
     _selectionMark = AddChild(ColorSquares::Black());
     _selectionMark->SetSize(BtnWidth, BtnHeight);
+    _selectionMark->SetAlpha(SelectionAlpha);
     const auto title = AddChild(
         FontLabelFactory::Default(I18N::Translate("SetLanguage"), Constants::FontSize48, GameColors::GrayText));
     const auto answers = AddChild(Make<AnswerButtons>("OK", "Cancel"));
