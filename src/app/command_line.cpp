@@ -61,12 +61,9 @@ QorLib::Vector2Int ParseSize(const std::string& text) {
     return size;
 }
 
-Endpoint ParseEndpoint(const std::string& text) {
-    const size_t colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0) throw std::runtime_error(fmt::format("'{}' is not HOST:PORT", text));
-    const auto port = ParseNumber<int>(text.substr(colon + 1));
-    if (port < 1 || port > UINT16_MAX) throw std::runtime_error(fmt::format("there is no port {}", port));
-    return {text.substr(0, colon), static_cast<uint16_t>(port)};
+Rooms::Address ParseAddress(const std::string& text) {
+    if (const auto address = Rooms::Address::Parse(text); address && address->Port != 0) return *address;
+    throw std::runtime_error(fmt::format("'{}' is not HOST:PORT", text));
 }
 
 std::string ParseWebAddress(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/geometry.h"
+#include "rooms/protocol.h"
 
 namespace Game {
 
@@ -38,13 +39,8 @@ Number ParseNumber(std::string_view text) {
 /// "405x720"
 QorLib::Vector2Int ParseSize(const std::string& text);
 
-struct Endpoint {
-    std::string Host;
-    uint16_t Port = 0;
-};
-
 /// "example.org:443"
-Endpoint ParseEndpoint(const std::string& text);
+Rooms::Address ParseAddress(const std::string& text);
 
 /// Empty, or an http or https address.
 std::string ParseWebAddress(const std::string& text);

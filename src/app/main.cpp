@@ -6,8 +6,8 @@
 #include "app/command_line.h"
 #include "app/deployment.h"
 #include "app/main_entry.h"
-#include "app/room_client.h"
 #include "platform/desktop/desktop_platform.h"
+#include "rooms/room_client.h"
 #include "scene/stage.h"
 
 namespace Game {
@@ -20,7 +20,7 @@ std::optional<DesktopOptions> ReadOptions(std::span<char*> arguments) {
     DesktopOptions options;
     options.Host = {Deployment::Version, Deployment::GameInfoUrl, Deployment::StorePageUrl};
     options.ProbeHosts.assign(Deployment::ProbeHosts.begin(), Deployment::ProbeHosts.end());
-    std::optional<Endpoint> roomServer;
+    std::optional<Rooms::Address> roomServer;
 
     const std::vector<Option> known = {
         {"--data-dir", "DIR", "keep the saved game here, not in $XDG_DATA_HOME/ramvel",
@@ -30,16 +30,16 @@ std::optional<DesktopOptions> ReadOptions(std::span<char*> arguments) {
          [&](auto& value) { options.Host.GameInfoUrl = ParseWebAddress(value); }},
         {"--probe-host", "HOST:PORT", "count as online when this host accepts a connection",
          [&](auto& value) {
-             ParseEndpoint(value);
+             ParseAddress(value);
              options.ProbeHosts = {value};
          }},
         {"--room-server", "HOST:PORT", "meet other players on this server",
-         [&](auto& value) { roomServer = ParseEndpoint(value); }},
+         [&](auto& value) { roomServer = ParseAddress(value); }},
     };
     if (!ParseCommandLine("ramvel", arguments, known)) return std::nullopt;
 
     if (options.DataFolder.empty()) options.DataFolder = DefaultDataFolder();
-    options.Rooms = MakeRoomClient(roomServer ? *roomServer : ParseEndpoint(Deployment::RoomServer));
+    options.Rooms = Rooms::MakeRoomClient(roomServer ? *roomServer : ParseAddress(Deployment::RoomServer));
     return options;
 }
 
