@@ -3,7 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include <sys/types.h>
+#include <malloc.h>
+#include <unistd.h>
 
 /// The most memory that a process has had resident.
 inline double PeakMebibytes(pid_t process) {
@@ -14,6 +15,12 @@ inline double PeakMebibytes(pid_t process) {
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes / 1024;
+}
+
+/// Starts this process's peak afresh, so that a benchmark does not answer for those before it.
+inline void ForgetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 /// The processor time that a process's main thread has used.
