@@ -1,7 +1,7 @@
 # A thin front for the CMake presets.
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: all play test bench format lint packages clean
+.PHONY: all play test bench soak format lint packages clean
 
 all: build/release/build.ninja
 	cmake --build --preset release
@@ -16,6 +16,13 @@ test: build/sanitize/build.ninja
 bench: build/release/build.ninja
 	cmake --build --preset release --target ramvel-bench
 	build/release/bin/ramvel-bench
+
+soak: build/release/build.ninja build/sanitize/build.ninja
+	cmake --build --preset release --target ramvel-soak
+	cmake --build --preset sanitize --target ramvel-soak
+	build/release/bin/ramvel-soak campaign
+	build/release/bin/ramvel-soak kill
+	build/sanitize/bin/ramvel-soak monkey
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -127,6 +127,12 @@ bool PlayerPrefsManager::Save(const std::function<void(GameResult)>& onRefused) 
     return false;
 }
 
+void PlayerPrefsManager::SaveAhead(const std::function<void(PlayerPrefsModel&)>& change) {
+    PlayerPrefsModel promised = Model();
+    change(promised);
+    if (promised.IsBelongToMe()) Store().SetString(MyKey(PlayerPrefsModelPrefix), promised.ToSecuredDataString());
+}
+
 PlayerPrefsModel& PlayerPrefsManager::Model() {
     if (!Exists() || !Instance()._model) throw QorLog::Error("PlayerPrefsManager", "nobody has logged in");
     return *Instance()._model;

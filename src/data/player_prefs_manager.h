@@ -23,6 +23,8 @@ public:
 
     /// Writes the progress if it has changed. The callback is told why not, otherwise.
     static bool Save(const std::function<void(GameResult)>& onRefused = {});
+    /// Writes the progress as it will be after a change that is promised but not yet made. Memory stays as it is.
+    static void SaveAhead(const std::function<void(PlayerPrefsModel&)>& change);
 
     static int GoldCoins() { return Model().GoldCoins(); }
     static int TStones() { return Model().TStones(); }

@@ -62,16 +62,28 @@ void BattleRewards::AdjustEarned(bool isMissionComplete) {
     if (isMissionComplete) _completionBonus = Loot{CompletionBonusOf(flat.GoldCoins), CompletionBonusOf(flat.TStones)};
 }
 
+Loot BattleRewards::Payout() const {
+    const Loot total = Earned() + CompletionBonus() + _extra.Value();
+    return {PayoutFactor * total.GoldCoins, PayoutFactor * total.TStones};
+}
+
+void BattleRewards::SaveAhead() const {
+    PlayerPrefsManager::SaveAhead([this](PlayerPrefsModel& progress) {
+        progress.AddRamvelExp(_exp.Value());
+        progress.AddScore(_score.Value());
+        progress.AddGoldCoins(Payout().GoldCoins);
+        progress.AddTStones(Payout().TStones);
+    });
+}
+
 void BattleRewards::SaveEarned() const {
     if (PlayerPrefsManager::AddRamvelExp(_exp.Value())) {
         RamvelPlayerRankManager::UpdateCurrentRank();
         Triggers::Instance().TriggerUpdateCurrentRankDisplaying(false);
     }
     PlayerPrefsManager::AddScore(_score.Value());
-
-    const Loot total = Earned() + CompletionBonus() + _extra.Value();
-    PlayerPrefsManager::AddGoldCoins(PayoutFactor * total.GoldCoins);
-    PlayerPrefsManager::AddTStones(PayoutFactor * total.TStones);
+    PlayerPrefsManager::AddGoldCoins(Payout().GoldCoins);
+    PlayerPrefsManager::AddTStones(Payout().TStones);
 }
 
 }  // namespace Game

@@ -29,6 +29,8 @@ public:
     void AdjustEarned(bool isMissionComplete);
     /// The earned loot is paid a second time. Taking the offer again adds nothing.
     void TakeOffer() { _extra = _earned; }
+    /// Puts into the stored save what `SaveEarned` will credit, in case the game is closed while the result is shown.
+    void SaveAhead() const;
     /// Credits everything to the player, the loot doubled.
     void SaveEarned() const;
 
@@ -43,6 +45,8 @@ private:
         SecureInt GoldCoins;
         SecureInt TStones;
     };
+
+    Loot Payout() const;
 
     SecureLoot _earned;
     SecureLoot _completionBonus;

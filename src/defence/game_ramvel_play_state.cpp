@@ -87,7 +87,10 @@ void GameRamvelPlayState::AnnounceMission(int missionNo, Callback afterwards) {
 
 Ref<IState> GameRamvelPlayState::ProcessGameCommand(const GameCommand& command) {
     if (command.CastleWallAttacked > 0 && !_isGameFinished) DamageCastleWall(command.CastleWallAttacked);
-    if (command.WatchedVideo) _rewards.TakeOffer();
+    if (command.WatchedVideo) {
+        _rewards.TakeOffer();
+        _rewards.SaveAhead();
+    }
     return Retain;
 }
 
@@ -193,6 +196,7 @@ void GameRamvelPlayState::CheckAllEnemiesDestroyed(bool showVideoRewardsPopup) {
 
 void GameRamvelPlayState::ShowVictory(bool showVideoRewardsPopup) {
     _rewards.AdjustEarned(true);
+    _rewards.SaveAhead();
     Make<MissionEndPopup>(_rewards.Earned(), _rewards.CompletionBonus(), showVideoRewardsPopup)->Show(Guard([this] {
         RecycleTeamAmmo(RamvelTeamId::Mine);
         _host.ShutDownTanks(RamvelTeamId::Mine);
@@ -236,6 +240,7 @@ void GameRamvelPlayState::ShowDefeat() {
     DestroyTanks(_attackers);
 
     _rewards.AdjustEarned(false);
+    _rewards.SaveAhead();
     Make<MissionEndPopup>(_rewards.Earned(), std::nullopt, true)->Show(Guard([this] {
         CancelRepeat(&GameRamvelPlayState::RepeatExplodeAndShake);
         GameCamera::Default().StopShake();

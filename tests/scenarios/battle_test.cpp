@@ -49,10 +49,17 @@ TEST(Battle, EndsInItsRewardsWhichSurviveARestart) {
         int Mission;
         bool IsWon;
         bool TakesOffer;
-    } cases[] = {{1, true, true}, {1, true, false}, {HopelessMission, false, true}, {HopelessMission, false, false}};
+        bool QuitsAtResult = false;
+    } cases[] = {{1, true, true},
+                 {1, true, false},
+                 {HopelessMission, false, true},
+                 {HopelessMission, false, false},
+                 {1, true, false, true},
+                 {HopelessMission, false, true, true}};
 
-    for (const auto [mission, isWon, takesOffer] : cases) {
-        SCOPED_TRACE(testing::Message() << "mission " << mission << ", offer " << takesOffer);
+    for (const auto [mission, isWon, takesOffer, quitsAtResult] : cases) {
+        SCOPED_TRACE(testing::Message() << "mission " << mission << ", offer " << takesOffer << ", quits "
+                                        << quitsAtResult);
         const TemporaryFolder folder;
         Loot paid;
         int score = 0;
@@ -79,15 +86,18 @@ TEST(Battle, EndsInItsRewardsWhichSurviveARestart) {
                 game.Wait(2000);
                 EXPECT_EQ(game.Look().Popups, std::vector<std::string>{"MissionEndPopup"});
             }
-            game.ReturnToHub();
-            EXPECT_TRUE(game.TanksOfTeam(Enemy).empty());
-            EXPECT_TRUE(game.Look().Shows("100 / 100"));
+            if (!quitsAtResult) {
+                game.ReturnToHub();
+                EXPECT_TRUE(game.TanksOfTeam(Enemy).empty());
+                EXPECT_TRUE(game.Look().Shows("100 / 100"));
+            }
 
             const auto payout = [=](int n) { return 2 * (n + (isWon ? n * 36 / 100 : 0) + (takesOffer ? n : 0)); };
             paid = {payout(earned.GoldCoins), payout(earned.TStones)};
             score = ledger.Score;
             exp += ledger.Exp;
-            EXPECT_TRUE(game.WaitUntil([&] { return game.Look().Shows(std::to_string(paid.GoldCoins)); }));
+            EXPECT_TRUE(quitsAtResult ||
+                        game.WaitUntil([&] { return game.Look().Shows(std::to_string(paid.GoldCoins)); }));
         }
 
         CastleScenario game({.DataFolder = folder.Path()});

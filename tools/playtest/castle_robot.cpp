@@ -155,22 +155,22 @@ const WeaponView* BestWeapon(const GameView& view) {
 }  // namespace
 
 void Prepare(Playtest& game) {
-    // A full garage may have cut the shopping short.
+    // A full garage may cut the shopping short.
     do {
         if (NextPurchase(game.Look())) Shop(game);
-        if (!NextPlacement(game.Look())) return;
-        OpenGarage(game);
-        for (size_t left = TileMapManager::Current().GarageLocations().size(); DeployPiece(game); --left) {
-            if (left == 0) throw std::runtime_error("a piece does not go where it is put");
-        }
-        LeaveGarage(game);
+        Deploy(game);
     } while (NextPurchase(game.Look()));
 }
 
-bool DeployPiece(Playtest& game) {
-    const std::optional<Placement> next = NextPlacement(game.Look());
-    if (next) (next->IsMerge ? MergeWeapons : MovePiece)(game, next->From, next->To);
-    return next.has_value();
+void Deploy(Playtest& game) {
+    if (!NextPlacement(game.Look())) return;
+    OpenGarage(game);
+    size_t movesLeft = TileMapManager::Current().GarageLocations().size();
+    while (const std::optional<Placement> next = NextPlacement(game.Look())) {
+        if (movesLeft-- == 0) throw std::runtime_error("a piece does not go where it is put");
+        (next->IsMerge ? MergeWeapons : MovePiece)(game, next->From, next->To);
+    }
+    LeaveGarage(game);
 }
 
 void TakeTurn(Playtest& game) {

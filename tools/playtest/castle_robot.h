@@ -9,6 +9,8 @@ namespace Game::CastleRobot {
 /// From the hub and back: spends the purse down its shopping list, and takes what it owns from the garage to the wall.
 /// With a purse that is deep enough, one call gives a full load-out.
 void Prepare(Playtest& game);
+/// The same without the shopping.
+void Deploy(Playtest& game);
 
 /// In a battle: launches one weapon, or waits a moment when there is nothing to launch or to hit.
 void TakeTurn(Playtest& game);
@@ -16,8 +18,5 @@ void TakeTurn(Playtest& game);
 bool Fight(Playtest& game, bool launches = true);
 /// From the result to the hub.
 void CollectReward(Playtest& game, bool takesOffer = false);
-
-/// In the garage: moves one waiting piece to the wall, or merges it into one there. False when none can go.
-bool DeployPiece(Playtest& game);
 
 }  // namespace Game::CastleRobot
