@@ -190,7 +190,7 @@ std::vector<std::string> PlayTogether(uint64_t seed) {
 }  // namespace
 
 void RunGuest(const Options& options) {
-    Session session(Ground::Online, {.Seed = options.Seed, .RoomServer = ParseEndpoint(options.RoomServer)});
+    Session session(Ground::Online, {.Seed = options.Seed, .RoomServer = ParseAddress(options.RoomServer)});
     session.Play(GuestFrames);
     session.GoHome(Room);
     fmt::print("{}\n", session.Report());
