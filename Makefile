@@ -1,7 +1,8 @@
 # A thin front for the CMake presets.
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
+FUZZ_SECONDS ?= 180
 
-.PHONY: all play test bench soak format lint packages clean
+.PHONY: all play test bench soak fuzz format lint packages clean
 
 all: build/release/build.ninja
 	cmake --build --preset release
@@ -23,6 +24,11 @@ soak: build/release/build.ninja build/sanitize/build.ninja
 	build/release/bin/ramvel-soak campaign
 	build/release/bin/ramvel-soak kill
 	build/sanitize/bin/ramvel-soak monkey
+	$(MAKE) fuzz
+
+fuzz: build/fuzz/build.ninja
+	cmake --build --preset fuzz
+	tools/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -13,7 +13,10 @@
 #include "defence/weapon_button/ramvel_weapon_button.h"
 #include "framework/i18n.h"
 #include "framework/list_utils.h"
+#include "scene/atlas.h"
+#include "scene/stage.h"
 #include "shell/popups/notify_popup.h"
+#include "weapons/weapon_data_chart.h"
 
 namespace Game {
 namespace {
@@ -33,6 +36,21 @@ constexpr std::pair<TankLook, Vector2Int> DefaultTankDecorations[] = {
 constexpr float PartnerEn = 100;
 constexpr float PartnerScale = 0.95f;
 constexpr float FacingUp = 270;
+
+// A record that reads well may still name what this version does not have. Its item stays owned, and off the map.
+
+bool IsUsable(const RamvelOwnedWeaponModel& weapon) {
+    return std::ranges::any_of(WeaponDataChart::All(), [&](const EquipmentData& kind) {
+        return kind.WeaponId == weapon.weaponId && kind.RamvelStorePrice != EquipmentData::NotForSale &&
+               weapon.canFillEnCount >= 0 && weapon.canFillEnCount <= kind.RamvelWeaponBtnMaxMergedCount;
+    });
+}
+
+bool IsUsable(const TankDecoModel& look) {
+    const auto isDrawn = [](const std::string& name) { return Stage::Atlases().FindElement(name) != nullptr; };
+    return isDrawn(look.eye) && isDrawn(look.barrel) && isDrawn(look.head) && isDrawn(look.body + "0000") &&
+           (look.helmet.empty() || isDrawn(look.helmet));
+}
 
 /// The item's saved tile. One that has none is parked in the garage, if there is room.
 std::optional<Vector2Int> FindOrAssignLoc(const std::string& id, bool (*storeLoc)(const std::string&, Vector2Int)) {
@@ -65,6 +83,8 @@ void GameRamvelState::SetupWeaponButtons() {
         if (std::ranges::any_of(_weaponButtons, [&](const auto& button) { return button->TopicId() == id; })) continue;
         if (const auto weapon = Prefs::GetRamvelOwnedWeaponModel(id); !weapon) {
             stale.push_back(id);
+        } else if (!IsUsable(*weapon)) {
+            continue;
         } else if (const auto loc = FindOrAssignLoc(id, Prefs::SetRamvelOwnedWeaponLoc)) {
             _weaponButtons.push_back(Make<RamvelWeaponButton>(id, weapon->weaponId, weapon->canFillEnCount));
             PlaceWeaponButton(*_weaponButtons.back(), *loc);
@@ -95,6 +115,8 @@ void GameRamvelState::SetupPartnerAiVehicles() {
         }
         if (const auto vehicle = Prefs::GetRamvelOwnedVehicleModel(id); !vehicle) {
             stale.push_back(id);
+        } else if (!IsUsable(vehicle->tankDecoModel)) {
+            continue;
         } else if (const auto loc = FindOrAssignLoc(id, Prefs::SetRamvelOwnedVehicleLoc)) {
             CreatePartnerAi(id, vehicle->tankDecoModel, *loc);
         }

@@ -14,7 +14,7 @@ using namespace QorLib;
 
 class RoomClient final : public IRoomService {
 public:
-    explicit RoomClient(Address server) : _server(std::move(server)) {}
+    explicit RoomClient(OpenLink openLink) : _openLink(std::move(openLink)) {}
 
     Handle Listen(IRoomListener& listener) override {
         return _listeners.Connect([&listener](const Notice& notice) { notice(listener); });
@@ -72,8 +72,8 @@ private:
     void OnLinkEnded();
     void ForgetRoom();
 
-    const Address _server;
-    std::unique_ptr<ServerLink> _link;
+    const OpenLink _openLink;
+    std::unique_ptr<IServerLink> _link;
     Signal<const Notice&> _listeners;
     // Each is taken off before it is reported, so an error in a listener loses nothing behind it.
     std::deque<std::string> _reports;
@@ -116,7 +116,7 @@ void RoomClient::SetLocalPlayer(const std::string& nickName, const MapData& prop
 
 void RoomClient::Connect() {
     if (_link) return;
-    _link = std::make_unique<ServerLink>(_server);
+    _link = _openLink();
     Wire::Request::Hello hello;
     hello.set_version(ProtocolVersion);
     *hello.mutable_player() = ToWire(_localPlayer);
@@ -261,6 +261,12 @@ void RoomClient::ForgetRoom() {
 
 }  // namespace
 
-std::unique_ptr<IRoomService> MakeRoomClient(Address server) { return std::make_unique<RoomClient>(std::move(server)); }
+std::unique_ptr<IRoomService> MakeRoomClient(Address server) {
+    return MakeRoomClient([server = std::move(server)] { return std::make_unique<ServerLink>(server); });
+}
+
+std::unique_ptr<IRoomService> MakeRoomClient(OpenLink openLink) {
+    return std::make_unique<RoomClient>(std::move(openLink));
+}
 
 }  // namespace Rooms

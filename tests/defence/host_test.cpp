@@ -86,6 +86,22 @@ TEST_F(Host, ADamagedSaveLosesOnlyWhatCannotBeMended) {
     EXPECT_FALSE(ButtonOn({3, 14})->IsEquipped());
 }
 
+TEST_F(Host, AnItemThatThisVersionDoesNotKnowStaysOwnedAndOffTheMap) {
+    const std::pair<const char*, int> weapons[] = {
+        {"Catapult", 1}, {"Bullet", 1}, {"FumaShuriken", 1}, {"Missile", 2'000'000'000}};
+    for (auto [kind, charges] : weapons) {
+        Prefs::AddRamvelOwnedWeapons({RamvelOwnedWeaponModelParams::CreateSecStr(kind, charges, false)});
+    }
+    Prefs::AddRamvelOwnedVehicles({TankDecoConfig::Default.Model().DuplicateWithHelmet("topHat").ToSecureString()});
+    Prefs::Save();
+    RestartAtHub();
+
+    EXPECT_EQ(_host->AllWeaponButtons().size(), 5);
+    EXPECT_EQ(_host->PartnerTanks().size(), 5);
+    EXPECT_EQ(Prefs::RamvelOwnedWeaponModelIdList().size(), 9);
+    EXPECT_EQ(Prefs::RamvelOwnedVehicleModelIdList().size(), 6);
+}
+
 TEST_F(Host, EverySlotFillsAtOnceAndALaunchEmptiesOne) {
     RamvelWeaponButton& missile = *ButtonOn({6, 16});
     missile.SetMaxFillAbleCount(3);
