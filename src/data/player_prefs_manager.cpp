@@ -75,6 +75,7 @@ std::vector<std::string> StoreItems(const char* prefix, const std::vector<Item>&
 template <class Record>
 std::vector<Record> Reveal(const std::vector<SecureString>& secured) {
     std::vector<Record> records;
+    records.reserve(secured.size());
     for (const SecureString& record : secured) records.push_back(Record::FromSecureString(record));
     return records;
 }

@@ -85,6 +85,7 @@ bool SaveGameModel::AddFinishedEpisodeMissionIndex(RamvelEpisode episode, int mi
 std::vector<RamvelOwnedWeaponModel> SaveGameModel::AddRamvelOwnedWeapons(
     const std::vector<RamvelOwnedWeaponModelParams>& params) {
     std::vector<RamvelOwnedWeaponModel> weapons;
+    weapons.reserve(params.size());
     for (const auto& weapon : params)
         weapons.push_back(
             CreateListed(ramvelOwnedWeaponModelIdList, [&] { return RamvelOwnedWeaponModel::FromParams(weapon); }));
@@ -93,6 +94,7 @@ std::vector<RamvelOwnedWeaponModel> SaveGameModel::AddRamvelOwnedWeapons(
 
 std::vector<RamvelOwnedVehicleModel> SaveGameModel::AddRamvelOwnedVehicles(const std::vector<TankDecoModel>& looks) {
     std::vector<RamvelOwnedVehicleModel> tanks;
+    tanks.reserve(looks.size());
     for (const auto& look : looks)
         tanks.push_back(
             CreateListed(ramvelOwnedVehicleModelIdList, [&] { return RamvelOwnedVehicleModel::Create(look, false); }));

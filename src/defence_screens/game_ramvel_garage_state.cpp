@@ -34,6 +34,7 @@ bool IsSavedOn(const std::string& itemId, const std::vector<Vector2Int>& tiles) 
 template <class Pieces>
 void SwitchDragging(const Pieces& pieces, bool areDraggable, GameRamvelState& host) {
     std::vector<std::string> topics;
+    topics.reserve(pieces.size());
     for (const auto& piece : pieces) topics.push_back(piece->TopicId());
     if (areDraggable) {
         Triggers::Instance().TriggerEnableDragging(topics, &host);

@@ -83,7 +83,8 @@ void State::Advance(const PendingList& list, OnDue onDue) {
         const auto next = std::ranges::find_if(list, [&](const auto& pending) { return pending->Serial >= serial; });
         if (next == list.end() || (*next)->Serial >= end) return;
         serial = (*next)->Serial + 1;
-        if (((*next)->ElapsedMs += DeltaTime()) >= (*next)->IntervalMs) onDue(std::shared_ptr(*next));
+        (*next)->ElapsedMs += DeltaTime();
+        if ((*next)->ElapsedMs >= (*next)->IntervalMs) onDue(std::shared_ptr(*next));
     }
 }
 

@@ -33,7 +33,7 @@ void BaseOnlinePageState::OnEnter() {
 void BaseOnlinePageState::SetTitle(const std::string& text) { _pageTitle->SetText(text); }
 
 Ref<IconTextButton> BaseOnlinePageState::AddButton(const std::string& text, Vector2 corner, Callback onRelease) {
-    const auto button = _page->AddChild(IconTextButton::CreateText(text));
+    auto button = _page->AddChild(IconTextButton::CreateText(text));
     button->SetPosition(corner.x * (Stage::HalfWidth - button->Width() / 2 - CornerMargin),
                         corner.y * (Stage::HalfHeight - button->Height() / 2 - CornerMargin));
     Hold(button->SignalRelease.Connect([&pressed = *button, onRelease = std::move(onRelease)] {

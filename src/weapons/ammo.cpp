@@ -81,7 +81,7 @@ void AbstractAmmo::Remote(RemoteMessage message) const {
     if (IsController() && !IsDisposed()) StatefulObj().Remote(std::move(message));
 }
 
-Ref<IState> AbstractAmmo::RemoteAndGoto(RemoteMessage message, Ref<State> next) const {
+Ref<IState> AbstractAmmo::RemoteAndGoto(RemoteMessage message, const Ref<State>& next) const {
     if (!IsController()) return Retain;
     Remote(std::move(message));
     return next;

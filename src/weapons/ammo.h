@@ -63,7 +63,7 @@ public:
     /// Tells the other devices, if this is the one that decides.
     void Remote(RemoteMessage message) const;
     /// A change that only the controller may make: the others get `Retain`, and wait for the message.
-    Ref<IState> RemoteAndGoto(RemoteMessage message, Ref<State> next) const;
+    Ref<IState> RemoteAndGoto(RemoteMessage message, const Ref<State>& next) const;
 
     /// After an aimed launch the turret waits and the tank stands still. This frees them, once; the end of the
     /// ammunition does it at the latest.

@@ -59,6 +59,7 @@ void WriteAtlas(const std::filesystem::path& stem, const std::vector<Picture>& p
     const Page page = Blaming(stem.filename(), [&] { return Pack(bitmaps); });
 
     std::vector<std::string> lines;
+    lines.reserve(elements.size());
     for (const Element& element : elements) lines.push_back(Describe(element, page.places[element.bitmapIndex]));
     WriteFile(stem.string() + ".png", page.bitmap.EncodePng());
     WriteFile(stem.string() + ".json",

@@ -70,6 +70,7 @@ void ColliderLayer::SortByDepth() {
     std::ranges::stable_sort(bottoms, [](const auto& a, const auto& b) { return a.first > b.first; });
 
     std::vector<Ref<Node>> children;
+    children.reserve(bottoms.size());
     for (const auto& [bottom, child] : bottoms) children.emplace_back(child);
     ReorderChildren(std::move(children));
     Renumber();

@@ -40,7 +40,7 @@ Vector2Int RandomTileOtherThan(Vector2Int filter, const PassGrid& grid) {
 void TileGrid::BuildGrid(const MapFile& file) {
     _size = file.Size;
     _tileSize = file.TileSize.ToVector2();
-    _tiles.resize(static_cast<size_t>(_size.x * _size.y));
+    _tiles.resize(static_cast<size_t>(_size.x) * _size.y);
     _walkable = _flyable = _flyablePastBuildings = PassGrid(_size.x, _size.y);
     for (int y = 0; y < _size.y; ++y) {
         for (int x = 0; x < _size.x; ++x) {

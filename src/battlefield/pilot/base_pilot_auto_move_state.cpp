@@ -46,7 +46,10 @@ void BasePilotAutoMoveState::RepeatCheckIsGoal() {
     if (here == _trip->TurningLocation) {
         _trip = Trip{_trip->TargetLocation};
         if (here == _trip->TargetLocation || !CalcAndSetTurningLocation()) EndTrip();
-    } else if ((_trip->SincePlanningMs += DeltaTime()) >= ReCalcAndSetTurningLocDelayTime) {
+        return;
+    }
+    _trip->SincePlanningMs += DeltaTime();
+    if (_trip->SincePlanningMs >= ReCalcAndSetTurningLocDelayTime) {
         _trip->SincePlanningMs = 0;
         CalcAndSetTurningLocation();
     } else if (IsStuck()) {

@@ -70,8 +70,8 @@ void BindNewBuffer(GLenum target) {
 
 /// OpenGL takes an offset into a buffer as a pointer.
 const void* BufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 void DescribeAttribute(Attribute attribute, GLint floats, size_t offset) {
     glEnableVertexAttribArray(attribute);

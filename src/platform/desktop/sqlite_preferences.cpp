@@ -118,9 +118,9 @@ SqlitePreferences::SqlitePreferences(const fs::path& folder)
     }
 }
 
-SqlitePreferences::~SqlitePreferences() {
+SqlitePreferences::~SqlitePreferences() {  // NOLINT(bugprone-exception-escape): Commit catches the database's errors.
     Commit();
-    if (_isFailing) fmt::print(stderr, "ramvel: the latest progress could not be saved to {}\n", _file.string());
+    if (_isFailing) std::fprintf(stderr, "ramvel: the latest progress could not be saved to %s\n", _file.c_str());
 }
 
 void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
@@ -147,7 +147,7 @@ void SqlitePreferences::Commit() {
     } catch (const DatabaseError& error) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         if (std::exchange(_isFailing, true)) return;
-        fmt::print(stderr, "ramvel: cannot save to {} ({}); will keep trying\n", _file.string(), error.what());
+        std::fprintf(stderr, "ramvel: cannot save to %s (%s); will keep trying\n", _file.c_str(), error.what());
     }
 }
 

@@ -28,6 +28,7 @@ private:
 
 std::vector<std::string> ScriptedWeb::ProbeHosts() {
     std::vector<std::string> names;
+    names.reserve(Hosts.size());
     for (const Host& host : Hosts) names.push_back(host.Name);
     return names;
 }
