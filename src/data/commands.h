@@ -53,7 +53,7 @@ struct GameCommand {
     bool WatchedVideo = false;
 };
 
-/// Orders to a tank, its turret and its pilots, and a tank's news for the root.
+/// Whatever concerns a tank: what it is to do, and what has become of it.
 struct TankCommand {
     static constexpr std::string_view DataType = "TankCommand";
 

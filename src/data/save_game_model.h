@@ -10,7 +10,7 @@
 
 namespace Game {
 
-/// The highest finished mission index of each episode that has one.
+/// How far the player has got: by episode, the index of the furthest mission won.
 using FinishedMissions = std::map<RamvelEpisode, int>;
 
 /// A player's progress in plain form. Of owned items it has only the ids.

@@ -9,7 +9,7 @@
 
 namespace Game {
 
-/// A container that follows one finger at a time through the touches that its owner polls.
+/// Its owner feeds it the frame's touches; it claims a single finger and sticks with it until it lifts.
 class AbstractTouchable : public QorContainer {
 public:
     /// A touch shorter than this many milliseconds is a tap.

@@ -20,7 +20,7 @@ private:
     Vector2 _size;
 };
 
-/// A grid of equal cells that the player scrolls, flicks and taps. Its origin is the top centre of the visible area.
+/// A grid of equal cells that the player scrolls, flicks and taps. It hangs down from its origin, centred.
 ///
 /// It polls the touches itself, so nothing that covers it shields it: disable it while a dialog is open. It does not
 /// clip either; cells are hidden once they are a cell's height outside the area.

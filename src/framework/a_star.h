@@ -34,7 +34,7 @@ private:
 /// Finds shortest routes in eight directions; a diagonal step may pass between two blocked tiles. The engine owns it.
 class AStar : public Singleton<AStar> {
 public:
-    /// True for a tile that is blocked by something the grid does not show. It must not start a search itself.
+    /// Lets the caller close further tiles, by answering true. It must not start a search itself.
     using ExtraTest = std::function<bool(Vector2Int)>;
 
     /// The last tile of each straight run, ending with the target. Empty when there is no route or nowhere to go. The

@@ -19,7 +19,7 @@ public:
 
     RemotePostClient();
 
-    /// Has the room service send what was raised since the last call, if anything was.
+    /// Puts the waiting messages on the wire.
     void FlushQueuedRemoteData();
 
     /// Messages count only from the players whom the roster authorises.

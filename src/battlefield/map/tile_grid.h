@@ -51,7 +51,7 @@ public:
     bool IsPositionWalkable(Vector2 position) const { return IsTileLocWalkable(CalcTileLocOfPos(position)); }
     bool IsTileLocFlyable(Vector2Int tile, bool checkWithBuilding) const;
     bool IsPositionFlyable(Vector2 position, bool checkWithBuilding) const;
-    /// True when the target is at most one level above the source.
+    /// A climb of two levels or more is too steep.
     bool CompareTerrain(Vector2Int source, Vector2Int target) const;
     /// True when B is in range and a shot from A would pass every tile up to and including B's.
     bool CanASeeB(Vector2 a, Vector2 b, int visibleDistance, bool checkWithTerrain) const;
