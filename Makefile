@@ -15,8 +15,10 @@ test: build/sanitize/build.ninja
 	ctest --preset sanitize
 
 bench: build/release/build.ninja
-	cmake --build --preset release --target ramvel-bench
+	cmake --build --preset release --target ramvel-bench ramvel-window-bench
 	build/release/bin/ramvel-bench
+	bench/window/measure.sh build/release/bin 1920 1080
+	bench/window/measure.sh build/release/bin 2560 1440
 
 soak: build/release/build.ninja build/sanitize/build.ninja
 	cmake --build --preset release --target ramvel-soak

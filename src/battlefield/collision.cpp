@@ -62,6 +62,14 @@ std::vector<IBattleKey*> GetAllCastleWallParts(const ICollider* filter, bool sor
     return BattleKeysOf({&TileMapManager::Current().BuildingLayer()}, filter, sortByDistance);
 }
 
+IBattleKey* GetNearestEnemy(const ICollider& seeker) {
+    const std::vector<IBattleKey*> enemies = GetAllBattleKeys(&seeker, false);
+    if (enemies.empty()) return nullptr;
+    const Vector2 from = seeker.GetPosition();
+    if (!TileMapManager::Current().IsPositionInsideMap(from)) return enemies.front();
+    return std::ranges::min(enemies, {}, [&](const IBattleKey* enemy) { return Distance(enemy->GetPosition(), from); });
+}
+
 }  // namespace CollisionManager
 
 std::vector<ICollider*> CollisionHandler::CollideUpdate(const ICollider* filter, bool stopAtFirst, float tolerance) {

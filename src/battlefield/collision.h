@@ -24,6 +24,8 @@ bool HitTest(const IHitter& hitter, const ICollider& hitten, float tolerance);
 std::vector<IBattleKey*> GetAllBattleKeys(const ICollider* filter, bool sortByDistance);
 std::vector<IBattleKey*> GetAllTanks(const ICollider* filter, bool sortByDistance);
 std::vector<IBattleKey*> GetAllCastleWallParts(const ICollider* filter, bool sortByDistance);
+/// The first of the sorted battle keys, without the cost of sorting them. Null when there is none.
+IBattleKey* GetNearestEnemy(const ICollider& seeker);
 
 }  // namespace CollisionManager
 

@@ -61,7 +61,7 @@ void GlyphCache::OpenPage(int size) {
     _coverage = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(size) * size);
     _page = std::make_shared<Texture>(Texture{
         .Size = {size, size},
-        .Load = [size, coverage = _coverage] { return WhiteWithAlpha(size, *coverage); },
+        .Load = [size, coverage = _coverage](const RowSink& sink) { ReadRows(WhiteWithAlpha(size, *coverage), sink); },
         .IsPixelExact = true,
     });
     _cursor = {};

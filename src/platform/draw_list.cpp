@@ -27,6 +27,7 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, const Quad& quad) {
 void DrawList::Clear() {
     Quads.clear();
     Batches.clear();
+    Reserve.clear();
 }
 
 }  // namespace QorLib

@@ -19,7 +19,9 @@ inline constexpr Vector2 StageSize{720, 1280};
 /// draws never decodes.
 struct Texture {
     Vector2Int Size;
-    std::function<Image()> Load;
+    std::function<void(const RowSink&)> Load;
+    /// The pixels to a point that it was baked with; 0 for a picture made at run time.
+    float Density = 0;
     /// Raise it when `Load` would give other pixels.
     int Revision = 0;
     /// Drawn texel for pixel, as glyphs are, and so never reduced.
@@ -49,6 +51,8 @@ struct DrawList {
 
     std::vector<Quad> Quads;
     std::vector<Batch> Batches;
+    /// What later pictures may draw from. A renderer gets these ready beforehand, so that a battle does not wait.
+    std::vector<std::shared_ptr<Texture>> Reserve;
     /// Of the surface that will show it; text is rasterised to match.
     float PixelsPerPoint = 1;
 

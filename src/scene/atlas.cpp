@@ -14,13 +14,12 @@ constexpr int MaxClipFrames = 1000;
 ResourceError Damaged(const std::string& path) { return ResourceError("damaged resource: " + path); }
 
 std::shared_ptr<Texture> OpenTexture(const std::string& path) {
-    std::string file = Platform::Instance().Resources().Read(path);
+    const std::string file = Platform::Instance().Resources().Read(path);
     const auto size = MeasureImage(file);
     const bool isWhole = file.ends_with("IEND\xAE\x42\x60\x82");
     if (!size || !isWhole) throw Damaged(path);
-    auto load = [path, file = std::move(file)] {
-        if (auto image = DecodeImage(file)) return std::move(*image);
-        throw Damaged(path);
+    auto load = [path, size = *size](const RowSink& sink) {
+        if (!DecodeRows(Platform::Instance().Resources().Read(path), size, sink)) throw Damaged(path);
     };
     return std::make_shared<Texture>(Texture{.Size = *size, .Load = std::move(load)});
 }
@@ -58,6 +57,7 @@ void AtlasManager::LoadAtlas(const std::string& name) {
     std::vector<Element> elements;
     try {
         const auto description = nlohmann::json::parse(text);
+        texture->Density = description.value("density", 0.0f);
         for (const auto& entry : description.at("elements").items()) {
             elements.push_back(ReadElement(entry.key(), entry.value(), texture));
         }
@@ -77,7 +77,8 @@ void AtlasManager::UnloadAtlas(const std::string& name) {
 Element AtlasManager::AddImage(const std::string& name, Image image) {
     const Vector2Int pixels{image.Width, image.Height};
     const Vector2 size = pixels.ToVector2();
-    auto texture = std::make_shared<Texture>(Texture{pixels, [image = std::move(image)] { return image; }});
+    auto load = [image = std::move(image)](const RowSink& sink) { ReadRows(image, sink); };
+    auto texture = std::make_shared<Texture>(Texture{pixels, std::move(load)});
     Element element = std::make_shared<AtlasElement>(AtlasElement{name, texture, size, {0, 0, size.x, size.y}});
     UnloadAtlas(name);
     Register(name, {element});
@@ -111,6 +112,12 @@ Element AtlasManager::White() {
     const std::string name = "white";
     if (Element white = FindElement(name)) return white;
     return AddImage(name, {.Width = 1, .Height = 1, .Pixels = {255, 255, 255, 255}});
+}
+
+void AtlasManager::CollectTextures(std::vector<std::shared_ptr<Texture>>& found) const {
+    for (const auto& [name, elements] : _atlases) {
+        if (!elements.empty()) found.push_back(elements.front()->Source);
+    }
 }
 
 void AtlasManager::Register(const std::string& atlasName, const std::vector<Element>& elements) {

@@ -48,6 +48,9 @@ public:
     /// Plain white, for drawing in flat colours.
     Element White();
 
+    /// Appends the texture of each atlas.
+    void CollectTextures(std::vector<std::shared_ptr<Texture>>& found) const;
+
 private:
     void Register(const std::string& atlasName, const std::vector<Element>& elements);
 

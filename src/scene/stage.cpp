@@ -42,6 +42,7 @@ Node* Stage::OfferTouch(Node& node, const Touch& touch) {
 void Stage::Render(DrawList& list) {
     list.Clear();
     DrawTree(*this, list, {}, 1);
+    _atlases->CollectTextures(list.Reserve);
 }
 
 void Stage::DrawTree(Node& node, DrawList& list, const Transform& parentToStage, float parentAlpha) {

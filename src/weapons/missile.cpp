@@ -110,10 +110,7 @@ private:
         _missile.Remote(std::move(message));
     }
 
-    const IBattleKey* ClosestEnemy() const {
-        const std::vector<IBattleKey*> enemies = CollisionManager::GetAllBattleKeys(&_missile, true);
-        return enemies.empty() ? nullptr : enemies.front();
-    }
+    const IBattleKey* ClosestEnemy() const { return CollisionManager::GetNearestEnemy(_missile); }
 
     void RemoteAndExplode() {
         _missile.Remote(Position.Write(RemoteMessageType::MissileExplode, _missile.GetPosition()));

@@ -89,11 +89,13 @@ TEST_F(CollisionTest, TargetsComeNearestFirstForAFilterInsideTheMap) {
     IBattleKey* wall = CollisionManager::GetAllCastleWallParts(seeker, true).at(0);
 
     EXPECT_EQ(CollisionManager::GetAllBattleKeys(seeker, true), (Keys{near, wall, far}));
+    EXPECT_EQ(CollisionManager::GetNearestEnemy(*seeker), near.Get());
     EXPECT_EQ(CollisionManager::GetAllBattleKeys(near, true).size(), 2U) << "the wall is on the player's side";
     EXPECT_EQ(CollisionManager::GetAllTanks(seeker, true), (Keys{near, far}));
     EXPECT_EQ(Map().GetAllTanksOfTankLayer(seeker, true), (std::vector<Tank*>{near, far}));
     seeker->SetX(-1);
     EXPECT_EQ(CollisionManager::GetAllTanks(seeker, true), (Keys{far, near}));
+    EXPECT_EQ(CollisionManager::GetNearestEnemy(*seeker), far.Get());
 }
 
 }  // namespace

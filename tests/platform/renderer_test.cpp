@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/desktop/row_reducer.h"
 #include "platform/desktop/window.h"
 #include "scene/atlas.h"
 #include "scene/sprite.h"
@@ -27,7 +28,8 @@ std::pair<int, int> GreenRange(const Image& image) {
 }
 
 std::shared_ptr<Texture> TextureOf(const Image& image) {
-    return std::make_shared<Texture>(Texture{{image.Width, image.Height}, [image] { return image; }});
+    return std::make_shared<Texture>(
+        Texture{{image.Width, image.Height}, [image](auto& sink) { ReadRows(image, sink); }});
 }
 
 void Add(DrawList& list, const std::shared_ptr<Texture>& texture, Rect where, Color tint = {}) {
@@ -69,7 +71,7 @@ TEST(Renderer, FineStripesTurnGreyInASmallWindow) {
 
 TEST(Renderer, ATextureIsFetchedOncePerRevisionAndFreedWithItsOwner) {
     int loads = 0;
-    auto texture = std::make_shared<Texture>(Texture{{1, 1}, [&] { return ++loads, White; }});
+    auto texture = std::make_shared<Texture>(Texture{{1, 1}, [&](auto& sink) { ++loads, ReadRows(White, sink); }});
     Window window(Window::Kind::OffScreen, Vector2Int{90, 160});
     const auto show = [&](Color tint) {
         DrawList list;
@@ -85,6 +87,45 @@ TEST(Renderer, ATextureIsFetchedOncePerRevisionAndFreedWithItsOwner) {
     texture.reset();
     show({});
     EXPECT_EQ(window.Renderer().UploadedTextureCount(), 0);
+}
+
+TEST(Renderer, TheReserveIsFetchedOneAFrameEvenWhileThePictureRests) {
+    int loads = 0;
+    DrawList list;
+    for (int i = 0; i < 2; ++i) {
+        list.Reserve.push_back(
+            std::make_shared<Texture>(Texture{{1, 1}, [&](auto& sink) { ++loads, ReadRows(White, sink); }}));
+    }
+    Window window(Window::Kind::OffScreen, Vector2Int{90, 160});
+    for (const int expected : {1, 2, 2}) {
+        window.Show(list);
+        EXPECT_EQ(loads, expected);
+    }
+}
+
+TEST(RowReducer, AveragesTheAreaUnderEachNewPixel) {
+    Image image{3, 3, {}};
+    for (const uint8_t shade : {90, 0, 0, 0, 180, 0, 0, 0, 255})
+        image.Pixels.insert(image.Pixels.end(), {shade, 0, 0, 255});
+    std::vector<std::vector<int>> rows;
+    ReadRows(image, RowReducer({3, 3}, {2, 2}, [&](PixelRow row) { rows.emplace_back(row.begin(), row.end()); }));
+    EXPECT_EQ(rows, (std::vector<std::vector<int>>{{60, 0, 0, 255, 20, 0, 0, 255}, {20, 0, 0, 255, 133, 0, 0, 255}}));
+}
+
+using BakedAtlas = EngineTest;
+
+TEST_F(BakedAtlas, DecodesRowByRowUnlessItIsDamaged) {
+    const std::string png = Device().Resources().Read("Atlases/weaponIcons.png");
+    const Image whole = DecodeImage(png).value();
+    const Vector2Int size{whole.Width, whole.Height};
+    std::vector<uint8_t> pixels;
+    const RowSink collect = [&](PixelRow row) { pixels.insert(pixels.end(), row.begin(), row.end()); };
+    EXPECT_TRUE(DecodeRows(png, size, collect));
+    EXPECT_TRUE(pixels == whole.Pixels);
+
+    EXPECT_FALSE(DecodeRows(png, {size.x, size.y - 1}, collect));
+    EXPECT_FALSE(DecodeRows(png.substr(0, png.size() / 2), size, collect));
+    EXPECT_FALSE(DecodeRows(std::string(png).replace(png.size() / 2, 4, "rust"), size, collect));
 }
 
 using BakedTiles = EngineTest;

@@ -116,10 +116,9 @@ void AimingAttackPanel::Fire(Vector2 offset) {
 void AimingAttackPanel::FireAtNearestEnemy() {
     const Tank* tank = _pilot.Vehicle();
     if (!tank) return;
-    const auto enemies = CollisionManager::GetAllBattleKeys(tank, true);
-    const bool isInRange =
-        !enemies.empty() && Distance(enemies.front()->GetPosition(), tank->GetPosition()) < AutoAimingDistance;
-    Fire(isInRange ? enemies.front()->GetPosition() - tank->GetPosition() : _prevAimingOffset);
+    const IBattleKey* enemy = CollisionManager::GetNearestEnemy(*tank);
+    const bool isInRange = enemy && Distance(enemy->GetPosition(), tank->GetPosition()) < AutoAimingDistance;
+    Fire(isInRange ? enemy->GetPosition() - tank->GetPosition() : _prevAimingOffset);
 }
 
 SubWeaponPanel::SubWeaponPanel(TankPilot& pilot) : AbstractTouchablePanel(pilot, SubWeaponPosition) {

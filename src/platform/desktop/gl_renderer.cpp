@@ -1,5 +1,6 @@
 #include "platform/desktop/gl_renderer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -13,12 +14,6 @@ namespace {
 enum Attribute : GLuint { Position, Uv, Tint };
 
 constexpr size_t IndicesPerQuad = 6;
-
-// Atlases are drawn for a large screen, and a small window reads from a halved copy. Reducing further than the
-// padding between elements allows would blend each with its neighbours.
-constexpr GLint MaxHalvings = 2;
-// Leans toward the sharper of two copies.
-constexpr float SharpnessBias = -0.3f;
 
 constexpr const char* VertexShader = R"(#version 120
 uniform vec2 halfStage;
@@ -78,33 +73,14 @@ void DescribeAttribute(Attribute attribute, GLint floats, size_t offset) {
     glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
 }
 
-/// Filtering then gives a transparent texel no weight, so its colour cannot leave a dark fringe.
-void MultiplyByAlpha(Image& image) {
-    uint8_t* const end = image.Pixels.data() + image.Pixels.size();
-    for (uint8_t* pixel = image.Pixels.data(); pixel != end; pixel += 4) {
-        const int alpha = pixel[3];
-        if (alpha == 255) continue;
-        for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = static_cast<uint8_t>((pixel[channel] * alpha + 127) / 255);
-    }
-}
-
-void FillBoundTexture(Image image, bool isPixelExact) {
-    MultiplyByAlpha(image);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SharpnessBias);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, isPixelExact ? 0 : MaxHalvings);
-    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, !isPixelExact);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Pixels.data());
+bool IsSoftwareDriver() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
 }  // namespace
 
-GlRenderer::GlRenderer() {
+GlRenderer::GlRenderer() : _savesMemory(IsSoftwareDriver()) {
     UseSpriteProgram();
     BindNewBuffer(GL_ARRAY_BUFFER);
     BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
@@ -125,11 +101,16 @@ void GlRenderer::Draw(const DrawList& list, const Viewport& viewport) {
     size_t firstIndex = 0;
     for (const DrawList::Batch& batch : list.Batches) {
         const size_t count = batch.QuadCount * IndicesPerQuad;
-        Bind(batch.Source);
+        Bind(batch.Source, viewport);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        BufferOffset(firstIndex * sizeof(GLuint)));
         firstIndex += count;
     }
+}
+
+void GlRenderer::UploadOneAhead(const DrawList& list, const Viewport& viewport) {
+    const auto next = std::ranges::find_if(list.Reserve, [&](auto& texture) { return !IsReady(texture, viewport); });
+    if (next != list.Reserve.end()) Bind(*next, viewport);
 }
 
 Image GlRenderer::ReadPixels(Vector2Int surface) {
@@ -143,14 +124,24 @@ Image GlRenderer::ReadPixels(Vector2Int surface) {
     return image;
 }
 
-void GlRenderer::Bind(const std::shared_ptr<Texture>& texture) {
-    const auto [entry, isNew] = _uploads.try_emplace(texture);
-    Upload& upload = entry->second;
-    if (isNew) glGenTextures(1, &upload.Name);
+TextureDetail GlRenderer::DetailOf(const Texture& texture, const Viewport& viewport) const {
+    return _savesMemory ? TextureDetail::Lean(texture, viewport.PixelsPerPoint()) : TextureDetail::Full(texture);
+}
+
+bool GlRenderer::IsReady(const std::shared_ptr<Texture>& texture, const Viewport& viewport) const {
+    const auto found = _uploads.find(texture);
+    return found != _uploads.end() && found->second.Revision == texture->Revision &&
+           found->second.Detail == DetailOf(*texture, viewport);
+}
+
+void GlRenderer::Bind(const std::shared_ptr<Texture>& texture, const Viewport& viewport) {
+    Upload& upload = _uploads[texture];
+    if (upload.Name == 0) glGenTextures(1, &upload.Name);
     glBindTexture(GL_TEXTURE_2D, upload.Name);
-    if (!isNew && upload.Revision == texture->Revision) return;
+    if (IsReady(texture, viewport)) return;
     upload.Revision = texture->Revision;
-    FillBoundTexture(texture->Load(), texture->IsPixelExact);
+    upload.Detail = DetailOf(*texture, viewport);
+    FillBoundTexture(*texture, upload.Detail);
 }
 
 void GlRenderer::ReleaseDeadTextures() {

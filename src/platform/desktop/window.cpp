@@ -101,10 +101,14 @@ Vector2Int Window::Size() const {
 }
 
 void Window::Show(const DrawList& list) {
-    if (_shown == list || SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) return;
-    _shown = list;
-    _renderer->Draw(list, GetViewport());
-    SDL_GL_SwapWindow(_window.get());
+    if (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) return;
+    const Viewport viewport = GetViewport();
+    if (_shown != list) {
+        _shown = list;
+        _renderer->Draw(list, viewport);
+        SDL_GL_SwapWindow(_window.get());
+    }
+    _renderer->UploadOneAhead(list, viewport);
 }
 
 Image Window::Capture(const DrawList& list) {

@@ -22,7 +22,7 @@ public:
     /// In the unit of mouse events, which on a dense display is more than a pixel.
     Vector2Int Size() const;
 
-    /// Does nothing when the window already shows this very picture, or cannot be seen.
+    /// Draws nothing when the window already shows this very picture, or cannot be seen.
     void Show(const DrawList& list);
     /// Has the next `Show` draw in any case.
     void Invalidate() { _shown.reset(); }
