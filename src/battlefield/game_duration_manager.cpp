@@ -11,6 +11,8 @@ namespace Game {
 namespace {
 
 constexpr int64_t SyncIntervalMs = 2000;
+/// A player waits for the answer before asking again. Answering more would pass a flood on as this device's own.
+constexpr int MaxAnswersPerFrame = 8;
 
 int64_t OtherPlayerCount() { return std::max<int64_t>(std::ssize(Platform::Instance().Rooms().Players()) - 1, 0); }
 
@@ -31,6 +33,7 @@ private:
 
     Ref<IState> OnEnterTime() override {
         _clock._currentDuration += DeltaTime();
+        _answersThisFrame = 0;
         // Alone, this puts the next request off in every frame.
         if (std::ssize(_answered) >= OtherPlayerCount()) {
             _answered.clear();
@@ -54,6 +57,7 @@ private:
     }
 
     void Answer(const MapData& request) {
+        if (++_answersThisFrame > MaxAnswersPerFrame) return;
         RemoteMessage answer{RemoteMessageType::GameDurationSyncReturn};
         answer.Data.Set("diff", Difference(_clock.CurrentDuration(), request.GetLong("reqCd")))
             .Set("from", MyId())
@@ -65,6 +69,7 @@ private:
 
     GameDurationManager& _clock;
     std::set<std::string> _answered;
+    int _answersThisFrame = 0;
 };
 
 GameDurationManager::GameDurationManager() : StatefulObject("_timeManager_") { Activate(Make<SyncState>(*this)); }

@@ -70,7 +70,11 @@ constexpr Form Forms[] = {
     {FireBallExplode, {Float("x"), Float("y"), Text("ctid")}},
 };
 
-bool IsFinite(const MapData::Entry& entry) {
+/// Many times an id or a topic. Texts come back in this device's own messages, and the server drops it for a huge one.
+constexpr size_t MaxTextBytes = 512;
+
+bool IsReasonable(const MapData::Entry& entry) {
+    if (const auto* text = std::get_if<std::string>(&entry.second)) return text->size() <= MaxTextBytes;
     const auto* number = std::get_if<float>(&entry.second);
     return !number || std::isfinite(*number);
 }
@@ -86,9 +90,9 @@ bool Fits(const MapData& payload, const Form& form) {
 }  // namespace
 
 bool IsWellFormed(const RemoteMessage& message) {
-    return std::ranges::all_of(message.Data.Entries(), IsFinite) && std::ranges::any_of(Forms, [&](const Form& form) {
-               return form.Kind == message.Type && Fits(message.Data, form);
-           });
+    return std::ranges::all_of(message.Data.Entries(), IsReasonable) &&
+           std::ranges::any_of(Forms,
+                               [&](const Form& form) { return form.Kind == message.Type && Fits(message.Data, form); });
 }
 
 }  // namespace Game

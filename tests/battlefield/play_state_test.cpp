@@ -91,6 +91,12 @@ TEST_F(PlayStateTest, TheClockStartsWithPlayAndAsksAgainOnceEverybodyHasAnswered
     Post("_timeManager_", request);
     EXPECT_EQ(sent.back().Data.GetLong("diff"), -70);
     EXPECT_EQ(sent.back().Data.GetString("to"), "bob");
+
+    for (int i = 0; i < 1000; ++i) Post("_timeManager_", request);
+    EXPECT_EQ(sent.size(), 10U) << "a flood of requests is not answered with a flood";
+    Step();
+    Post("_timeManager_", request);
+    EXPECT_EQ(sent.size(), 11U);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ TEST_F(Bridge, NothingLeavesADeviceThatIsAlone) {
 
 TEST_F(Bridge, OnlyWellFormedEventsReachTheGame) {
     constexpr float Infinite = std::numeric_limits<float>::infinity();
+    const std::string hugeText(16'000, 'x');
     const auto missile = [](bool isStraight) { return ForTank().Set("px", 1.f).Set("py", 2.f).Set("ist", isStraight); };
     const std::tuple<const char*, RoomEvent, bool> cases[] = {
         {"sound", Event(TankMainOperating, ForTank().Set("syHp", 1.f)), true},
@@ -74,6 +75,7 @@ TEST_F(Bridge, OnlyWellFormedEventsReachTheGame) {
         {"int for float", Event(TankMainOperating, ForTank().Set("syHp", 1)), false},
         {"infinite", Event(TankMainOperating, ForTank().Set("syHp", Infinite)), false},
         {"not a number", Event(TankMainOperating, ForTank().Set("syHp", std::nanf(""))), false},
+        {"huge text", Event(GameDurationSyncRequest, ForTank().Set("reqCd", int64_t{}).Set("by", hugeText)), false},
         {"short form", Event(MissileFly, missile(true)), true},
         {"long form", Event(MissileFly, missile(false).Set("tlx", 1).Set("tly", 2)), true},
         {"long form cut short", Event(MissileFly, missile(false)), false},

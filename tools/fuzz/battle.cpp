@@ -14,6 +14,7 @@
 #include "framework/json_array_parser.h"
 #include "playing.h"
 #include "rooms/room_client.h"
+#include "rooms/room_hub.h"
 #include "rooms/server_link.h"
 #include "rooms/wire_format.h"
 #include "shell/remote_post_client.h"
@@ -35,7 +36,9 @@ class ScriptedLink final : public Rooms::IServerLink {
 public:
     explicit ScriptedLink(Packets& inbox) : _inbox(inbox) {}
 
-    void Send(std::string) override {}
+    void Send(std::string packet) override {
+        Require(_hub.Receive(Local, packet), "nobody can make the game send what the server would drop it for");
+    }
     void Close() override { _isClosed = true; }
     bool IsClosing() const override { return _isClosed; }
     bool HasEnded() const override { return _isClosed; }
@@ -43,6 +46,7 @@ public:
 
 private:
     Packets& _inbox;
+    Rooms::RoomHub _hub{[](auto...) {}};
     bool _isClosed = false;
 };
 
@@ -176,6 +180,7 @@ private:
         set({"ist", "ie"}, _choices.OneIn(2));
         set({"reqCd", "diff"}, _choices.Among<int64_t>({0, INT64_MIN, INT64_MAX}));
         set({"by", "from", "to", "ctid"}, _choices.Among(_userIds));
+        if (_choices.OneIn(32)) set({"by", "ctid"}, std::string(Rooms::MaxRequestBytes, 'x'));
         if (_choices.OneIn(32)) fields.Set(_choices.Among(fields.ListKeys()), _choices.Among(fields.ListValues()));
         return fields;
     }
