@@ -15,8 +15,12 @@ public:
     static std::filesystem::path BesideProgram();
 
     std::optional<std::string> TryRead(const std::string& path) override;
+    MappedFile TryMap(const std::string& path) override;
 
 private:
+    /// Nothing where there is no such file within the folder.
+    std::optional<size_t> SizeOf(const std::string& path) const;
+
     std::filesystem::path _folder;
 };
 

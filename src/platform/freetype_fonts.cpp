@@ -21,12 +21,13 @@ bool IsItalic(FontStyle style) { return style == FontStyle::Italic || style == F
 
 class FreeTypeFace final : public IFontFace {
 public:
-    FreeTypeFace(const std::string& path, std::string file) : _file(std::move(file)) {
+    FreeTypeFace(const std::string& path, MappedFile file) : _file(std::move(file)) {
+        if (!_file) throw ResourceError("missing resource: " + path);
         FT_Library library = nullptr;
         if (FT_Init_FreeType(&library)) throw std::runtime_error("cannot start FreeType");
         _library.reset(library);
-        const auto* bytes = reinterpret_cast<const FT_Byte*>(_file.data());
-        if (FT_New_Memory_Face(library, bytes, std::ssize(_file), 0, &_face) || !FT_IS_SCALABLE(_face)) {
+        const auto* bytes = reinterpret_cast<const FT_Byte*>(_file->data());
+        if (FT_New_Memory_Face(library, bytes, std::ssize(*_file), 0, &_face) || !FT_IS_SCALABLE(_face)) {
             throw ResourceError("damaged resource: " + path);
         }
     }
@@ -75,7 +76,7 @@ private:
         return glyph;
     }
 
-    std::string _file;
+    MappedFile _file;
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> _library{nullptr, FT_Done_FreeType};
     FT_Face _face = nullptr;  // Owned by the library.
 };
@@ -84,7 +85,7 @@ private:
 
 std::unique_ptr<IFontFace> FreeTypeFonts::Load(const std::string& fontName) {
     const std::string path = "Fonts/" + fontName + ".otf";
-    return std::make_unique<FreeTypeFace>(path, _resources.Read(path));
+    return std::make_unique<FreeTypeFace>(path, _resources.TryMap(path));
 }
 
 }  // namespace QorLib

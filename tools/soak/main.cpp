@@ -19,7 +19,7 @@ void Run(std::span<char*> arguments) {
     Options options;
     const std::vector<Option> known = {
         {"--seed", "N", "the first seed", [&](auto& value) { options.Seed = ParseNumber<uint64_t>(value); }},
-        {"--count", "N", "how many campaigns, sessions or kills",
+        {"--count", "N", "how many campaigns, bouts or kills",
          [&](auto& value) { options.Count = ParseNumber<int>(value); }},
         {"--room-server", "HOST:PORT", "where a guest plays", [&](auto& value) { options.RoomServer = value; }},
         {"--data-dir", "DIR", "a victim's save", [&](auto& value) { options.DataFolder = value; }},

@@ -13,7 +13,7 @@ namespace Game::Soak {
 
 struct Options {
     uint64_t Seed = 1;
-    /// Campaigns, monkey sessions or kills; each run has its own default.
+    /// Campaigns, monkey bouts or kills; each run has its own default.
     std::optional<int> Count;
     /// For the processes that the runs start themselves.
     std::string RoomServer;

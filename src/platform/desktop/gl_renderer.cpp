@@ -14,6 +14,8 @@ namespace {
 enum Attribute : GLuint { Position, Uv, Tint };
 
 constexpr size_t IndicesPerQuad = 6;
+/// A software driver keeps a large copy of its state for each batch until it has drawn them all.
+constexpr int BatchesQueuedInSoftware = 64;
 
 constexpr const char* VertexShader = R"(#version 120
 uniform vec2 halfStage;
@@ -99,7 +101,9 @@ void GlRenderer::Draw(const DrawList& list, const Viewport& viewport) {
     SendQuads(list.Quads);
 
     size_t firstIndex = 0;
+    int queued = 0;
     for (const DrawList::Batch& batch : list.Batches) {
+        if (_savesMemory && ++queued % BatchesQueuedInSoftware == 0) glFinish();
         const size_t count = batch.QuadCount * IndicesPerQuad;
         Bind(batch.Source, viewport);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,

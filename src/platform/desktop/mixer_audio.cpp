@@ -19,9 +19,9 @@ constexpr int BufferSamples = 1024;
 
 /// Either an effect or music.
 struct MixerClip final : IAudioClip {
-    SDL_RWops* OpenFile() const { return SDL_RWFromConstMem(File.data(), static_cast<int>(File.size())); }
+    SDL_RWops* OpenFile() const { return SDL_RWFromConstMem(File->data(), static_cast<int>(File->size())); }
 
-    std::string File;
+    MappedFile File;
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> Effect{nullptr, Mix_FreeChunk};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> Music{nullptr, Mix_FreeMusic};
 };
@@ -120,11 +120,11 @@ MixerAudio::~MixerAudio() {
 std::shared_ptr<IAudioClip> MixerAudio::LoadClip(const std::string& path) {
     if (!OpenDevice()) return nullptr;
     auto clip = std::make_shared<MixerClip>();
-    if (auto effect = _resources.TryRead(path + ".wav")) {
-        clip->File = std::move(*effect);
+    if (auto effect = _resources.TryMap(path + ".wav")) {
+        clip->File = std::move(effect);
         clip->Effect.reset(Mix_LoadWAV_RW(clip->OpenFile(), SDL_TRUE));
-    } else if (auto music = _resources.TryRead(path + ".ogg")) {
-        clip->File = std::move(*music);
+    } else if (auto music = _resources.TryMap(path + ".ogg")) {
+        clip->File = std::move(music);
         clip->Music.reset(Mix_LoadMUSType_RW(clip->OpenFile(), MUS_OGG, SDL_TRUE));
     } else {
         return nullptr;

@@ -19,12 +19,12 @@ namespace {
 
 enum class Ground { NewSave, RichSave, Story, FreeBattle, ModestSave, Armed, Online };
 
-/// The seed chooses among these, so that a session can be repeated alone.
+/// The seed chooses among these, so that a bout can be repeated alone.
 constexpr Ground Rotation[] = {Ground::NewSave,    Ground::RichSave, Ground::Story,    Ground::ModestSave,
                                Ground::FreeBattle, Ground::Armed,    Ground::RichSave, Ground::Online};
 
-constexpr int DefaultSessions = 104;
-constexpr int SessionFrames = 10'000;
+constexpr int DefaultBouts = 104;
+constexpr int BoutFrames = 10'000;
 constexpr int Guests = 3;
 /// The online game runs at the server's pace.
 constexpr int GuestFrames = 4000;
@@ -50,9 +50,9 @@ std::string LayoutOf(const GameView& view) {
     return layout;
 }
 
-class Session {
+class Bout {
 public:
-    Session(Ground ground, const PlaytestOptions& options)
+    Bout(Ground ground, const PlaytestOptions& options)
         : _ground(ground), _game(options), _monkey(_game, options.Seed) {
         _game.WaitForCover();
         const int mission = static_cast<int>(options.Seed % 49) + 1;
@@ -164,11 +164,11 @@ private:
 };
 
 std::string PlayAlone(Ground ground, uint64_t seed) {
-    Session session(ground, {.Seed = seed});
-    session.Play(SessionFrames);
-    session.GoHome();
-    session.CheckHealth();
-    return session.Report();
+    Bout bout(ground, {.Seed = seed});
+    bout.Play(BoutFrames);
+    bout.GoHome();
+    bout.CheckHealth();
+    return bout.Report();
 }
 
 std::vector<std::string> PlayTogether(uint64_t seed) {
@@ -190,18 +190,18 @@ std::vector<std::string> PlayTogether(uint64_t seed) {
 }  // namespace
 
 void RunGuest(const Options& options) {
-    Session session(Ground::Online, {.Seed = options.Seed, .RoomServer = ParseAddress(options.RoomServer)});
-    session.Play(GuestFrames);
-    session.GoHome(Room);
-    fmt::print("{}\n", session.Report());
-    session.GoHome();
-    session.CheckHealth();
+    Bout bout(Ground::Online, {.Seed = options.Seed, .RoomServer = ParseAddress(options.RoomServer)});
+    bout.Play(GuestFrames);
+    bout.GoHome(Room);
+    fmt::print("{}\n", bout.Report());
+    bout.GoHome();
+    bout.CheckHealth();
 }
 
 void RunMonkey(const Options& options) {
     int64_t frames = 0;
-    const int sessions = options.Count.value_or(DefaultSessions);
-    for (uint64_t seed = options.Seed; seed < options.Seed + sessions; ++seed) {
+    const int bouts = options.Count.value_or(DefaultBouts);
+    for (uint64_t seed = options.Seed; seed < options.Seed + bouts; ++seed) {
         fmt::print("seed {}\n", seed);
         const Ground ground = Rotation[seed % std::size(Rotation)];
         for (const auto& report :
@@ -210,7 +210,7 @@ void RunMonkey(const Options& options) {
             frames += std::stoll(report);
         }
     }
-    fmt::print("{} frames in {} sessions: no error, always a way home, no object left behind\n", frames, sessions);
+    fmt::print("{} frames in {} bouts: no error, always a way home, no object left behind\n", frames, bouts);
 }
 
 }  // namespace Game::Soak
