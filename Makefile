@@ -22,10 +22,11 @@ bench: build/release/build.ninja
 
 soak: build/release/build.ninja build/sanitize/build.ninja
 	cmake --build --preset release --target ramvel-soak
-	cmake --build --preset sanitize --target ramvel-soak
+	cmake --build --preset sanitize --target ramvel-soak scenarios_tests
 	build/release/bin/ramvel-soak campaign
 	build/release/bin/ramvel-soak kill
 	build/sanitize/bin/ramvel-soak monkey
+	build/sanitize/bin/scenarios_tests --gtest_also_run_disabled_tests --gtest_filter='*.DISABLED_*'
 	$(MAKE) fuzz
 
 fuzz: build/fuzz/build.ninja

@@ -129,7 +129,7 @@ void FightFreely(int stretchMs, size_t leastFallen) {
 
 TEST(FreeBattle, KeepsThirtyTanksFightingForAMinute) { FightFreely(Minute / 10, 0); }
 
-// A long run: --gtest_also_run_disabled_tests.
+// A long run, left to `make soak`.
 TEST(FreeBattle, DISABLED_KeepsThirtyTanksFightingForTenMinutes) { FightFreely(Minute, 30); }
 
 }  // namespace
