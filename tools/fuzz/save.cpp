@@ -24,6 +24,7 @@ using namespace Game;
 
 constexpr int MaxItemsOfAKind = 5;
 constexpr int MaxMoves = 6;
+constexpr int MaxBattleSeconds = 40;
 
 /// Records are JSON, which has no way to hold text that is not UTF-8.
 std::string AsUtf8(const std::string& bytes) {
@@ -122,6 +123,21 @@ void DragAnyPiece(Playtest& game, Choices& choices) {
         game.Drag(choices.Among(pieces), choices.Among(pieces) - Vector2{0, choices.Among({0.f, 88.f})});
 }
 
+void MergeAnyWeapons(Playtest& game, Choices& choices) {
+    const GameView view = game.Look();
+    if (view.Screen != "GameRamvelGarageState" || view.Weapons.empty()) return;
+    CastleSteps::MovePiece(game, choices.Among(view.Weapons).Tile, choices.Among(view.Weapons).Tile);
+    if (game.Look().Shows(I18N::Translate("Yes"))) CastleSteps::TapText(game, "Yes");
+}
+
+void SitOutBattle(Playtest& game, Choices&) {
+    for (int seconds = 0; seconds < MaxBattleSeconds; ++seconds) {
+        const GameView view = game.Look();
+        if (view.Screen != "GameRamvelPlayState" || view.HasPopup("MissionEndPopup")) return;
+        Play(game, 60);
+    }
+}
+
 void ReachCastle(Playtest& game) {
     const auto isOnCover = [&] { return game.Look().State == "GameCoverState"; };
     for (int tries = 0; tries < 12 && !isOnCover(); ++tries) {
@@ -152,7 +168,7 @@ void Run(std::string_view input) {
         game.Swipe(choices.Among({SwipeDirection::Down, SwipeDirection::Up, SwipeDirection::Left}));
         for (int moves = 0; moves < MaxMoves && choices.HasMore(); ++moves) {
             Play(game, choices.Among({45, 45, 240}));
-            choices.Among({TapAnyLabel, DragAnyPiece})(game, choices);
+            choices.Among({TapAnyLabel, DragAnyPiece, MergeAnyWeapons, SitOutBattle})(game, choices);
         }
     });
 }
