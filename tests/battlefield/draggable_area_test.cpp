@@ -19,7 +19,8 @@ protected:
     }
 
     /// What a stroke of that many frames calls.
-    std::string Stroke(Vector2 offset, int frames = 5, const Callback& meanwhile = [] {}) {
+    std::string Stroke(
+        Vector2 offset, int frames = 5, const Callback& meanwhile = [] {}) {
         Press({});
         meanwhile();
         Move(offset);
@@ -35,8 +36,8 @@ private:
 TEST_F(DraggableAreaTest, ASwipeIsQuickLongAndClearlyAlongOneAxis) {
     DraggableArea& area = AddArea(false);
     const std::tuple<Vector2, int, std::string> cases[] = {
-        {{-81, 0}, 18, "left"}, {{-81, 0}, 19, ""},    {{80, 0}, 5, ""},      {{100, 99}, 5, "right"},
-        {{100, 100}, 5, ""},    {{30, 200}, 5, "up"},  {{0, -81}, 5, "down"}, {{500, 0}, 5, ""},
+        {{-81, 0}, 18, "left"}, {{-81, 0}, 19, ""},   {{80, 0}, 5, ""},      {{100, 99}, 5, "right"},
+        {{100, 100}, 5, ""},    {{30, 200}, 5, "up"}, {{0, -81}, 5, "down"}, {{500, 0}, 5, ""},
     };
     for (const auto& [offset, frames, expected] : cases) EXPECT_EQ(Stroke(offset, frames), expected) << offset.x;
 

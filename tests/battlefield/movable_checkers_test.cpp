@@ -30,12 +30,9 @@ TEST_F(MovableCheckerTest, AWalkerSlidesAlongWallsAndRoundCornersUntilItIsBoxedI
         EightWay Direction;
         Vector2Int End;
     } cases[] = {
-        {{"....", "...~"}, EightWay::Right, {2, 0}},
-        {{"#b#.", "...#"}, EightWay::RightUp, {2, 0}},
-        {{"..#", ".##", ".##"}, EightWay::RightUp, {1, 2}},
-        {{"..#", ".#.", "..#"}, EightWay::RightUp, {1, 2}},
-        {{"#.", ".#"}, EightWay::RightUp, {0, 0}},
-        {{"#..#"}, EightWay::Right, {2, 0}},
+        {{"....", "...~"}, EightWay::Right, {2, 0}},        {{"#b#.", "...#"}, EightWay::RightUp, {2, 0}},
+        {{"..#", ".##", ".##"}, EightWay::RightUp, {1, 2}}, {{"..#", ".#.", "..#"}, EightWay::RightUp, {1, 2}},
+        {{"#.", ".#"}, EightWay::RightUp, {0, 0}},          {{"#..#"}, EightWay::Right, {2, 0}},
     };
     for (const auto& [sketch, direction, end] : cases) {
         StartBattleOn(sketch);

@@ -119,7 +119,8 @@ TEST(StartUp, SpeakerAndLanguageSurviveARestart) {
 TEST(StartUp, AMissingAtlasIsNamedAndLeavesNothingBehind) {
     const LeakCheck leaks;
     try {
-        const Playtest game({.Prepare = [](HeadlessPlatform& device) { device.Resources().Hide("Atlases/tank.json"); }});
+        const Playtest game(
+            {.Prepare = [](HeadlessPlatform& device) { device.Resources().Hide("Atlases/tank.json"); }});
         ADD_FAILURE() << "the game has started";
     } catch (const std::exception& error) {
         EXPECT_TRUE(std::string_view(error.what()).find("tank") != std::string_view::npos) << error.what();

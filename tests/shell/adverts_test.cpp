@@ -60,8 +60,8 @@ protected:
 
     template <class Condition>
     bool WaitForThread(Condition condition) {
-        return WaitUntil([&] { return condition() || (std::this_thread::sleep_for(std::chrono::milliseconds(1)), false); },
-                         100'000);
+        return WaitUntil(
+            [&] { return condition() || (std::this_thread::sleep_for(std::chrono::milliseconds(1)), false); }, 100'000);
     }
 
     Ref<VideoRewardsButton> ShowButton() {

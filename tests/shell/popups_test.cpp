@@ -93,9 +93,11 @@ TEST_F(Popups, TheLoadingDotsRunToSixAndStartOver) {
 TEST_F(Popups, AQuestionIsAnsweredOnce) {
     for (const std::string answer : {"Yes", "No"}) {
         std::string heard;
-        const auto question = Open<MakeSurePopup>("Sure?", [&] { heard += "Yes"; }, [&] { heard += "No"; });
+        const auto question = Open<MakeSurePopup>(
+            "Sure?", [&] { heard += "Yes"; }, [&] { heard += "No"; });
         Step(12);
-        for (const std::string& tapped : {answer, answer, std::string(answer == "Yes" ? "No" : "Yes")}) TapLabel(tapped);
+        for (const std::string& tapped : {answer, answer, std::string(answer == "Yes" ? "No" : "Yes")})
+            TapLabel(tapped);
         EXPECT_TRUE(WaitUntil([&] { return question->IsDisposed(); }, 100));
         EXPECT_EQ(heard, answer);
     }
@@ -104,7 +106,7 @@ TEST_F(Popups, AQuestionIsAnsweredOnce) {
 TEST_F(Popups, OnlyAConfirmedChangeOfLanguageCounts) {
     using enum AvailableLanguage;
     const std::tuple<const char*, const char*, AvailableLanguage, int> cases[] = {
-        {"ENGLISH", "OK", EnUs, 0}, {"繁體中文", "Cancel", EnUs, 0}, {"繁體中文", "OK", ZhTw, 1},
+        {"ENGLISH", "OK", EnUs, 0},  {"繁體中文", "Cancel", EnUs, 0}, {"繁體中文", "OK", ZhTw, 1},
         {"简体中文", "OK", ZhCn, 1}, {"ENGLISH", "OK", EnUs, 1},
     };
     for (const auto& [row, answer, language, expectedChanges] : cases) {

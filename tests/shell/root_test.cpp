@@ -40,8 +40,10 @@ TEST_F(GameRoot, ThePlayLayersAreStackedOnceAndLeaveNoTrace) {
 
 TEST_F(GameRoot, OnlyAConnectedGuestOfARoomDoesNotDecide) {
     using enum GamePlayMode;
-    const std::tuple<GamePlayMode, bool, bool, bool> cases[] = {
-        {Single, true, false, true}, {Multi, false, false, true}, {Multi, true, true, true}, {Multi, true, false, false}};
+    const std::tuple<GamePlayMode, bool, bool, bool> cases[] = {{Single, true, false, true},
+                                                                {Multi, false, false, true},
+                                                                {Multi, true, true, true},
+                                                                {Multi, true, false, false}};
     for (const auto& [mode, isConnected, isRoomMaster, decides] : cases) {
         EnterPlay("any", mode);
         Rooms().Connected = isConnected;
@@ -52,10 +54,11 @@ TEST_F(GameRoot, OnlyAConnectedGuestOfARoomDoesNotDecide) {
 
 TEST(Versions, CompareNumberByNumber) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.2.3", "1.2.4", true},  {"1.2.4", "1.2.4", false}, {"2.1.1", "1.0.0", false}, {"2.0.0", "1.9.9", false},
-        {"1.9", "1.10", true},     {"1.2", "1.2.0", false},   {"1.2", "1.2.0.1", true},  {"1.2.3", "2", true},
-        {"1.0", "", false},        {"1.0", "2.x", false},     {"1.0", "2.", false},      {"1.0", "2..1", false},
-        {"1.0", "2.0-beta", false}, {"dev", "2.0", false},    {"1.0", "99999999999999999999999", false},
+        {"1.2.3", "1.2.4", true},   {"1.2.4", "1.2.4", false}, {"2.1.1", "1.0.0", false},
+        {"2.0.0", "1.9.9", false},  {"1.9", "1.10", true},     {"1.2", "1.2.0", false},
+        {"1.2", "1.2.0.1", true},   {"1.2.3", "2", true},      {"1.0", "", false},
+        {"1.0", "2.x", false},      {"1.0", "2.", false},      {"1.0", "2..1", false},
+        {"1.0", "2.0-beta", false}, {"dev", "2.0", false},     {"1.0", "99999999999999999999999", false},
     };
     for (const auto& [installed, published, isOlder] : cases) {
         EXPECT_EQ(GameLoginState::IsLessThanPublishedVersion(installed, published), isOlder) << published;
