@@ -8,7 +8,7 @@ all: build/release/build.ninja
 	cmake --build --preset release
 
 play: all
-	build/release/bin/ramvel
+	build/release/bin/ramvel $(ARGS)
 
 test: build/sanitize/build.ninja
 	cmake --build --preset sanitize

@@ -16,6 +16,7 @@ constexpr int ReactionMs = 500;
 
 std::vector<Vector2> PiecesOf(const GameView& view) {
     std::vector<Vector2> pieces;
+    pieces.reserve(view.Tanks.size() + view.Weapons.size());
     for (const TankView& tank : view.Tanks) pieces.push_back(tank.Position);
     for (const WeaponView& weapon : view.Weapons) pieces.push_back(weapon.Position);
     std::erase_if(pieces,

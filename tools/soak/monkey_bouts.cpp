@@ -179,6 +179,7 @@ std::vector<std::string> PlayTogether(uint64_t seed) {
                                                                     "--seed", std::to_string(seed * Guests + index)});
     }
     std::vector<std::string> reports;
+    reports.reserve(guests.size());
     for (const ChildProcess& guest : guests) reports.push_back(guest.ReadLine());
     // A room's page has no way back: whoever waits there gets home when the connection ends.
     server.SendSignal(SIGTERM);
