@@ -173,10 +173,16 @@ void GameRamvelState::StoreDroppedPiece(IDraggable& piece) {
     }
 }
 
-/// The store has checked the player's funds.
+/// The store has checked the player's funds. Room in the garage is checked here as well, whatever road the order
+/// came by: nothing is paid for that could not be put down.
 void GameRamvelState::Purchase(const RamvelCommand& order) {
     const int count = order.BuyCountSecInt ? order.BuyCountSecInt->Value() : 0;
     if (count > 0) {
+        if (!order.BoughtWeaponIdSecStr && !order.BoughtTankDecoModelSecStr) return;
+        if (Prefs::GetAvailableGarageLocs().size() < static_cast<size_t>(count)) {
+            Make<NotifyPopup>(I18N::Translate("NotGarageSpace"))->Show();
+            return;
+        }
         if (!DeliverItems(order, count)) return;
     } else if (order.UpgradeCastle) {
         Prefs::SetCastleLevelIndex(Prefs::CastleLevelIndex() + 1);

@@ -6,6 +6,7 @@
 #include "defence/game_ramvel_main_state.h"
 #include "defence/game_ramvel_play_state.h"
 #include "defence/weapon_button/ramvel_weapon_button.h"
+#include "framework/i18n.h"
 #include "platform/preference_store.h"
 #include "shell/popups/make_sure_popup.h"
 #include "shell/triggers.h"
@@ -71,6 +72,28 @@ TEST_F(Host, WhatIsBoughtOrMergedIsSavedAtOnce) {
     EXPECT_EQ(Prefs::RamvelOwnedWeaponModelIdList().size(), 6);
     EnterHub();
     EXPECT_EQ(ButtonOn({7, 13})->MaxFillAbleCount(), 2);
+}
+
+TEST_F(Host, NothingIsSoldIntoAFullGarage) {
+    for (const Vector2Int tile : Prefs::GetAvailableGarageLocs()) {
+        const auto ids = Prefs::AddRamvelOwnedWeapons({RamvelOwnedWeaponModelParams::CreateSecStr("Mortar", 1, false)});
+        Prefs::SetRamvelOwnedWeaponLoc(ids.at(0), tile);
+    }
+    Prefs::AddGoldCoins(5000);
+    Prefs::AddTStones(5000);
+    Prefs::Save();
+    const size_t weapons = Prefs::RamvelOwnedWeaponModelIdList().size();
+    const SecureString look = TankDecoConfig::DarkGreenNormal.Model().ToSecureString();
+    Triggers::Instance().TriggerBoughtTanks(look, SecureInt(1), SecureInt(1600), SecureInt(2200));
+    Triggers::Instance().TriggerBoughtWeapons(SecureString("Laser"), SecureInt(1), SecureInt(9400), SecureInt(1630));
+    Wait(300);
+    EXPECT_TRUE(Shows(I18N::Translate("NotGarageSpace")));
+    EXPECT_FALSE(Shows(I18N::Translate("PurchaseSuccess")));
+    RestartAtHub();
+    EXPECT_EQ(Prefs::GoldCoins(), 5000);
+    EXPECT_EQ(Prefs::TStones(), 5000);
+    EXPECT_EQ(Prefs::RamvelOwnedWeaponModelIdList().size(), weapons);
+    EXPECT_EQ(Prefs::RamvelOwnedVehicleModelIdList().size(), 5);
 }
 
 TEST_F(Host, ADamagedSaveLosesOnlyWhatCannotBeMended) {

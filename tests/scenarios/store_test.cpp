@@ -126,6 +126,24 @@ TEST(Store, TheGarageAndTheCastleHaveTheirLimits) {
     EXPECT_EQ(PlayerPrefsManager::CastleLevelIndex(), 19);
 }
 
+TEST(Store, AFullGarageGetsNoBargain) {
+    Shopper game({1700, 2300});
+    for (const Vector2Int tile : PlayerPrefsManager::GetAvailableGarageLocs()) {
+        const auto ids =
+            PlayerPrefsManager::AddRamvelOwnedWeapons({RamvelOwnedWeaponModelParams::CreateSecStr("Mortar", 1, false)});
+        PlayerPrefsManager::SetRamvelOwnedWeaponLoc(ids.at(0), tile);
+    }
+    OpenStore(game);
+    SelectTab(game, Mercenaries);
+    TapProduct(game, "DarkGreenNormal");
+    game.Wait(1500);
+    EXPECT_TRUE(game.ShowsText("NotEnoughGoldCoin"));
+    EXPECT_FALSE(game.ShowsText("Purchase")) << "the discount panel";
+    TapText(game, "Leave");
+    AwaitNoPopups(game);
+    EXPECT_EQ(PurseOf(game.Look()), (Price{1700, 2300}));
+}
+
 TEST(Store, SwipesTurnTheTabsAndTheFirstOneBackLeaves) {
     Shopper game({});
     OpenStore(game);

@@ -24,13 +24,13 @@ struct Warning {
     int FontSize = Constants::FontSize24;
 };
 
-std::optional<Warning> WarningFor(Price price, Price purse) {
+std::optional<Warning> WarningFor(Price price, Price purse, bool hasGarageSpace) {
     const bool lacksGoldCoins = purse.GoldCoins < price.GoldCoins;
     const bool lacksTStones = purse.TStones < price.TStones;
     if (lacksGoldCoins && lacksTStones) return Warning{"NotEnoughGoldCoinAndTStone"};
     if (lacksGoldCoins) return Warning{"NotEnoughGoldCoin", Constants::FontSize28};
     if (lacksTStones) return Warning{"NotEnoughTStone"};
-    if (PlayerPrefsManager::GetAvailableGarageLocs().empty()) return Warning{"NotGarageSpace"};
+    if (!hasGarageSpace) return Warning{"NotGarageSpace"};
     return std::nullopt;
 }
 
@@ -47,6 +47,7 @@ BaseBuyStuffPopup::BaseBuyStuffPopup(std::unique_ptr<const IStoreItem> item)
 void BaseBuyStuffPopup::LayOutUnderPicture() {
     const Price price = _item->FullPrice();
     const Price purse = PlayerPurse();
+    const bool hasGarageSpace = !PlayerPrefsManager::GetAvailableGarageLocs().empty();
 
     _content->Append(FontLabelFactory::Default(_item->Name(), Constants::FontSize32, GameColors::BrownText), GapV);
     const auto priceRow = _content->Append(Make<CurrencyRow>(GameColors::BrownText), GapV);
@@ -54,14 +55,15 @@ void BaseBuyStuffPopup::LayOutUnderPicture() {
     priceRow->CenterOn(0);
     AppendText(_item->Desc(), Constants::FontSize28, GameColors::BrownText, 2 * GapV);
 
-    const std::optional<Warning> warning = WarningFor(price, purse);
+    const std::optional<Warning> warning = WarningFor(price, purse, hasGarageSpace);
     if (warning) AppendText(I18N::Translate(warning->TextId), warning->FontSize, GameColors::RedText, 3 * GapV);
     AppendButtons(!warning);
 
     _frame->SetWidthHeight(ContentWidth(), _content->Height() + Padding);
     _content->SetY(_frame->Height() / 2);
 
-    if (const std::optional<Price> offer = DiscountOffer(price, purse)) OfferDiscount(*offer);
+    // A bargain for a piece with nowhere to go would be money thrown away.
+    if (const std::optional<Price> offer = DiscountOffer(price, purse); offer && hasGarageSpace) OfferDiscount(*offer);
 }
 
 void BaseBuyStuffPopup::AppendText(const std::string& text, int fontSize, Color color, float gapAbove) {
