@@ -86,7 +86,7 @@ private:
 };
 
 void HundredFullRooms(benchmark::State& state) {
-    QorLib::RoomServerProcess server;
+    QorLib::RoomServerProcess server(PlayerCount);  // They all come from this machine.
     Crowd crowd(*Address::Parse(server.Address()));
     for (int player = 0; player < PlayerCount; ++player) {
         if (!crowd.Seat(player)) return state.SkipWithError("a player found no seat");

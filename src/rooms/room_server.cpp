@@ -31,9 +31,13 @@ Transport::Host Listen(const Address& address) {
 
 class RoomServer::Loop {
 public:
-    explicit Loop(const Address& address) : _host(Listen(address)) {
+    Loop(const Address& address, size_t peersPerAddress)
+        : _host(Listen(address)), _peersPerAddress(std::min(peersPerAddress, MaxPeers)) {
         enet_socket_set_option(_host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
         enet_socket_set_option(_host->socket, ENET_SOCKOPT_SNDBUF, SocketBufferBytes);
+        // ENet itself ignores handshakes beyond one more than the cap, so that half-open ones cannot fill the slots
+        // either. The one more is let through to be told no at once, and its slot is free again.
+        _host->duplicatePeers = _peersPerAddress + 1;
     }
 
     ~Loop() {
@@ -69,6 +73,15 @@ private:
         }
         _hub.Remove(id);  // On a connection too, so that a newcomer never inherits anything with the slot.
         _accounts[id] = {_host->serviceTime, _host->serviceTime};
+        if (event.type == ENET_EVENT_TYPE_CONNECT && ConnectedFrom(peer.address.host) > _peersPerAddress) {
+            enet_peer_disconnect_now(&peer, 0);
+        }
+    }
+
+    size_t ConnectedFrom(enet_uint32 host) const {
+        return static_cast<size_t>(std::count_if(_host->peers, _host->peers + MaxPeers, [&](const ENetPeer& peer) {
+            return peer.state == ENET_PEER_STATE_CONNECTED && peer.address.host == host;
+        }));
     }
 
     bool Charge(Account& account, size_t bytes) const {
@@ -98,12 +111,14 @@ private:
     }
 
     Transport::Host _host;
+    const size_t _peersPerAddress;
     RoomHub _hub{[this](RoomHub::PeerId id, std::string_view packet) { Transport::Send(_host->peers[id], packet); }};
     std::vector<Account> _accounts{MaxPeers};
     uint32_t _lastSweepTime = 0;
 };
 
-RoomServer::RoomServer(const Address& listenOn) : _address(listenOn), _loop(std::make_unique<Loop>(listenOn)) {
+RoomServer::RoomServer(const Address& listenOn, size_t peersPerAddress)
+    : _address(listenOn), _loop(std::make_unique<Loop>(listenOn, peersPerAddress)) {
     _address.Port = _loop->Port();
 }
 

@@ -11,8 +11,12 @@ namespace Rooms {
 /// lets its queue grow; the other players only see that peer leave.
 class RoomServer {
 public:
-    /// Port 0 takes any free port. Raises an error when it cannot listen.
-    explicit RoomServer(const Address& listenOn);
+    /// More than a household or a small office behind one address would ever bring.
+    static constexpr size_t DefaultPeersPerAddress = 32;
+
+    /// Port 0 takes any free port. Raises an error when it cannot listen. A connection from an address that already
+    /// has `peersPerAddress` is refused.
+    explicit RoomServer(const Address& listenOn, size_t peersPerAddress = DefaultPeersPerAddress);
     /// Tells every peer that the server is going.
     ~RoomServer();
 

@@ -28,6 +28,10 @@ refuses "cannot write to the data folder" "${ramvel[@]}" --data-dir /dev/null/sa
 refuses "another running copy" flock "$XDG_DATA_HOME/ramvel" "${ramvel[@]}"
 refuses --language "$bin/ramvel-playtest" --language fr-FR
 
+"$bin/ramvel-room-server" --help | grep -- --peers-per-address >/dev/null || fail "the server's --help"
+refuses "'0' is not a count" "$bin/ramvel-room-server" --listen 127.0.0.1:0 --peers-per-address 0
+refuses "'--peers-per-address'" "$bin/ramvel-room-server" --peers-per-address
+
 # A copy of the game finds the resources beside itself, so these can be spoilt.
 mkdir -p "$work/copy/bin"
 cp "$bin/ramvel" "$work/copy/bin"

@@ -38,9 +38,11 @@ struct Player : IRoomListener {
     std::optional<DisconnectCause> Cause;
 };
 
-/// Speaks ENet by itself, so that it can say what no client would.
+/// Speaks ENet by itself, so that it can say what no client would, and from any address of this machine.
 struct Rogue {
-    explicit Rogue(const Address& server) {
+    explicit Rogue(const Address& server, const std::string& from = "127.0.0.1") {
+        const ENetAddress local = *Transport::Resolve({from, 0});
+        Host = Transport::OpenHost(&local, 1);
         const ENetAddress address = *Transport::Resolve(server);
         Peer = enet_host_connect(Host.get(), &address, 1, 0);
     }
@@ -51,12 +53,13 @@ struct Rogue {
         }
     }
 
-    Transport::Host Host = Transport::OpenHost(nullptr, 1);
+    Transport::Host Host{nullptr, enet_host_destroy};
     ENetPeer* Peer = nullptr;
 };
 
 class RoomService : public testing::Test {
 protected:
+    explicit RoomService(std::optional<int> peersPerAddress = std::nullopt) : _server(peersPerAddress) {}
     ~RoomService() override {
         _players.clear();
         _server.SendSignal(SIGTERM);
@@ -64,8 +67,8 @@ protected:
     }
 
     template <class Condition>
-    bool Until(Condition condition) {
-        for (const auto deadline = std::chrono::steady_clock::now() + 10s; !condition();) {
+    bool Until(Condition condition, std::chrono::milliseconds limit = 10s) {
+        for (const auto deadline = std::chrono::steady_clock::now() + limit; !condition();) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(1ms);
             for (Player& player : _players) player.Service->Dispatch();
@@ -91,9 +94,9 @@ protected:
         return player;
     }
 
-    void LetRogueJoin(Player& witness) {
+    void LetRogueJoin(Player& witness, const std::string& from = "127.0.0.1") {
         witness.Reports.clear();
-        _rogue.emplace(_address);
+        _rogue.emplace(_address, from);
         ASSERT_TRUE(Until([&] { return _rogue->Peer->state == ENET_PEER_STATE_CONNECTED; }));
         Wire::Request request;
         request.mutable_hello()->set_version(ProtocolVersion);
@@ -213,6 +216,38 @@ TEST_F(RoomService, ASilentPeerIsDroppedWithinTenSecondsAndAnIdleOneIsNot) {
     _rogue.reset();
     EXPECT_TRUE(Until([&] { return idle.Reports == Log{"+rogue", "-rogue"}; }));
     EXPECT_TRUE(idle.Service->InRoom());
+}
+
+/// A server that takes four connections from one address.
+class CappedRoomService : public RoomService {
+protected:
+    CappedRoomService() : RoomService(4) {}
+};
+
+TEST_F(CappedRoomService, OneAddressGetsItsShareAndIsToldNoAtOnceBeyondIt) {
+    Player& witness = InRoom("a");
+    const ENetAddress server = *Transport::Resolve(_address);
+    const Transport::Host crowd = Transport::OpenHost(nullptr, 6);
+    using Told = std::vector<ENetEventType>;
+    std::vector<Told> answers;
+    for (int i = 0; i < 6; ++i) {
+        ENetPeer* peer = enet_host_connect(crowd.get(), &server, 1, 0);
+        Told& told = answers.emplace_back();
+        Until(
+            [&] {
+                for (ENetEvent event; enet_host_service(crowd.get(), &event, 0) > 0;) {
+                    if (event.peer == peer) told.push_back(event.type);
+                    if (event.packet) enet_packet_destroy(event.packet);
+                }
+                return false;
+            },
+            500ms);
+    }
+    const Told in{ENET_EVENT_TYPE_CONNECT}, out{ENET_EVENT_TYPE_CONNECT, ENET_EVENT_TYPE_DISCONNECT};
+    EXPECT_EQ(answers, (std::vector{in, in, in, out, out, out}));
+
+    LetRogueJoin(witness, "127.0.0.2");
+    EXPECT_TRUE(witness.Service->InRoom());
 }
 
 TEST_F(RoomService, AStrayDatagramDoesNotEndTheConnection) {

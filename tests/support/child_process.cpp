@@ -66,7 +66,18 @@ int ChildProcess::Wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-RoomServerProcess::RoomServerProcess() : ChildProcess("ramvel-room-server", {"--listen", "127.0.0.1:0"}) {
+namespace {
+
+std::vector<std::string> ServerArguments(std::optional<int> peersPerAddress) {
+    std::vector<std::string> arguments{"--listen", "127.0.0.1:0"};
+    if (peersPerAddress) arguments.insert(arguments.end(), {"--peers-per-address", std::to_string(*peersPerAddress)});
+    return arguments;
+}
+
+}  // namespace
+
+RoomServerProcess::RoomServerProcess(std::optional<int> peersPerAddress)
+    : ChildProcess("ramvel-room-server", ServerArguments(peersPerAddress)) {
     const std::string line = ReadLine();
     _address = line.substr(line.rfind(' ') + 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,10 @@ private:
     int _socket = -1;
 };
 
-/// `ramvel-room-server` on a free port of this machine.
+/// `ramvel-room-server` on a free port of this machine. Without a cap, the server's own.
 class RoomServerProcess : public ChildProcess {
 public:
-    RoomServerProcess();
+    explicit RoomServerProcess(std::optional<int> peersPerAddress = std::nullopt);
 
     /// "HOST:PORT".
     const std::string& Address() const { return _address; }
