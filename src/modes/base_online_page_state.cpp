@@ -32,6 +32,8 @@ void BaseOnlinePageState::OnEnter() {
 
 void BaseOnlinePageState::SetTitle(const std::string& text) { _pageTitle->SetText(text); }
 
+void BaseOnlinePageState::SetTitleVisible(bool isVisible) { _pageTitle->SetVisible(isVisible); }
+
 Ref<IconTextButton> BaseOnlinePageState::AddButton(const std::string& text, Vector2 corner, Callback onRelease) {
     auto button = _page->AddChild(IconTextButton::CreateText(text));
     button->SetPosition(corner.x * (Stage::HalfWidth - button->Width() / 2 - CornerMargin),

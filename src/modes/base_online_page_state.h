@@ -25,6 +25,8 @@ protected:
     BaseOnlinePageState(QorGame& game, const std::string& title);
 
     void SetTitle(const std::string& text);
+    /// The title stands where notices appear, so it makes way for them.
+    void SetTitleVisible(bool isVisible);
     /// The button disables itself when it is released.
     Ref<IconTextButton> AddButton(const std::string& text, Vector2 corner, Callback onRelease);
 

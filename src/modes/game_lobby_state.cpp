@@ -55,7 +55,9 @@ void GameLobbyState::OnJoinedRoom() {
     if (std::ranges::none_of(Rooms().Players(), IsMyAccountOnAnotherDevice)) return Goto(Make<GameRoomState>(_game));
 
     Rooms().LeaveRoom();
+    SetTitleVisible(false);
     Make<NotifyPopup>(I18N::Translate("PlayerAlreadyInGameRoom", Rooms().LocalPlayer().NickName))->Show(Guard([this] {
+        SetTitleVisible(true);
         _joinRandomRoomBtn->SetEnabled(true);
     }));
 }

@@ -81,14 +81,17 @@ protected:
 TEST_F(Online, TheLobbyListsRoomsAndKeepsOneAccountOutOfARoomItIsIn) {
     Enter<GameLobbyState>();
     Rooms().Report(&IRoomListener::OnRoomListUpdate, std::vector<RoomInfo>{{"a", 1, 8}, {"b", 7, 8}});
-    EXPECT_TRUE(Shows("遊戲大廳\n遊戲室列表:\n[a 1/8]\n[b 7/8]\n點選按鈕加入"));
+    const std::string list = "遊戲大廳\n遊戲室列表:\n[a 1/8]\n[b 7/8]\n點選按鈕加入";
+    EXPECT_TRUE(Shows(list));
 
     TapLabel("隨機加入");
     TapLabel("隨機加入");
     Rooms().Everybody[0] = Player(1, "bob");
     Rooms().Report(&IRoomListener::OnJoinedRoom);
     EXPECT_TRUE(WaitUntil([] { return Shows(I18N::Translate("PlayerAlreadyInGameRoom", "bob")); }));
+    EXPECT_FALSE(Shows(list)) << "the title makes way for the notice";
     Wait(3000);
+    EXPECT_TRUE(Shows(list));
     TapLabel("隨機加入");
 
     Rooms().Lobby = true;
