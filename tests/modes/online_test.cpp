@@ -9,6 +9,7 @@
 #include "modes/game_lobby_state.h"
 #include "modes/game_multi_player_state.h"
 #include "modes/game_room_state.h"
+#include "scene/stage.h"
 #include "shell/game_cover_state.h"
 #include "shell/shell_test.h"
 
@@ -159,6 +160,23 @@ TEST_F(Online, OnlyTheMastersSoundStartCountsAndItIsBuiltFromTheRoomAsItClosed) 
     for (const int sender : {1, 3})
         Hear(sender, About("ann_T", TankMainOperating, MapData().Set("syHp", float(sender))));
     EXPECT_EQ(TankOf("ann").Hp(), 999999) << "a change of name gives no say over somebody's tank";
+}
+
+TEST_F(Online, EveryStartIsInPlainView) {
+    // The sticks and the weapon buttons take the lowest third of the screen, the exit button its top corner.
+    constexpr float Low = Stage::Height / 3 - Stage::HalfHeight, High = Stage::HalfHeight - 100, HalfTank = 40;
+    for (int start = 0; start < 8; ++start) {
+        std::string order;
+        for (int place = 0; place < 8; ++place) order += fmt::format("{},", (start + 7 + place) % 8);
+        Enter<GameRoomState>();
+        HearStart(1, "bloodWallCity", R"({"value":[)" + order.substr(0, order.size() - 1) + "]}");
+        Wait(100);
+        const Tank& mine = TankOf("bob");
+        ASSERT_EQ(mine.GetPosition(), Start(start));
+        const float y = mine.LocalToGlobal({}).y;
+        EXPECT_TRUE(y - HalfTank > Low && y + HalfTank < High)
+            << mine.CurrentLocation().x << ',' << mine.CurrentLocation().y;
+    }
 }
 
 TEST_F(Online, ComputerTanksAreVettedAndTakeTheFreeStartsFirst) {
