@@ -107,6 +107,19 @@ TEST(Texts, ThoseThatAreNotWrappedFitTheirRoom) {
     }
 }
 
+TEST(Texts, NoSimplifiedLineOpensWithABracket) {
+    // The simplified font draws an opening bracket at the right of its cell, which pushes a centred line aside.
+    const std::u32string openers = U"（「『《【";
+    for (const auto& [key, text] : Texts("zh-CN")) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const std::u32string decoded = Decode(line);
+            EXPECT_TRUE(decoded.empty() || openers.find(decoded.front()) == std::u32string::npos)
+                << key << ": " << line;
+        }
+    }
+}
+
 TEST(Fonts, HoldEveryCharacterThatTheGameShows) {
     std::u32string shown = U"新聞維護活動 新闻维护活动";  // as news might say it
     for (const auto& file : std::filesystem::recursive_directory_iterator(Resources)) {
