@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -57,18 +58,15 @@ public:
         Stop();
         if (!clip) return;
         _clip = std::static_pointer_cast<MixerClip>(std::move(clip));
-        const int repeats = isLoop ? -1 : 0;
+        _repeats = isLoop ? -1 : 0;
+        _isHeld = true;
         if (_clip->Music) {
             if (_audio._musicPlayer) _audio._musicPlayer->Stop();
             _audio._musicPlayer = this;
-            SetVolume(volume);
-            Mix_PlayMusic(_clip->Music.get(), repeats);
-        } else {
-            if (_channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(_channel + 1);
-            SetVolume(volume);
-            Mix_PlayChannel(_channel, _clip->Effect.get(), repeats);
+        } else if (_channel >= Mix_AllocateChannels(-1)) {
+            Mix_AllocateChannels(_channel + 1);
         }
-        ApplyListener();
+        SetVolume(volume);
     }
 
     void Stop() override {
@@ -80,6 +78,7 @@ public:
             Mix_HaltChannel(_channel);
         }
         _clip.reset();
+        _isHeld = false;
     }
 
     void SetVolume(float volume) override {
@@ -87,19 +86,24 @@ public:
         ApplyListener();
     }
 
-    bool IsPlaying() const override { return _clip && (_clip->Music ? Mix_PlayingMusic() : Mix_Playing(_channel)); }
+    bool IsPlaying() const override {
+        return _clip && (_isHeld || (_clip->Music ? Mix_PlayingMusic() : Mix_Playing(_channel)));
+    }
 
-    void ApplyListener() const {
+    /// A clip started while the listener is paused is held back until it resumes, so not a sample of it is heard.
+    void ApplyListener() {
         if (!_clip) return;
-        // A clip can only be paused once it has started; at level 0 that moment is not heard.
         const float loudness = _audio._isPaused ? 0 : std::clamp(_volume * _audio._volume, 0.0f, 1.0f);
         const auto level = static_cast<int>(std::lround(loudness * MIX_MAX_VOLUME));
+        const bool isStarting = !_audio._isPaused && std::exchange(_isHeld, false);
         if (_clip->Music) {
             Mix_VolumeMusic(level);
-            (_audio._isPaused ? Mix_PauseMusic : Mix_ResumeMusic)();
+            if (isStarting) Mix_PlayMusic(_clip->Music.get(), _repeats);
+            if (!_isHeld) (_audio._isPaused ? Mix_PauseMusic : Mix_ResumeMusic)();
         } else {
             Mix_Volume(_channel, level);
-            (_audio._isPaused ? Mix_Pause : Mix_Resume)(_channel);
+            if (isStarting) Mix_PlayChannel(_channel, _clip->Effect.get(), _repeats);
+            if (!_isHeld) (_audio._isPaused ? Mix_Pause : Mix_Resume)(_channel);
         }
     }
 
@@ -107,6 +111,9 @@ private:
     MixerAudio& _audio;
     int _channel = 0;
     std::shared_ptr<MixerClip> _clip;
+    /// Waiting for the listener to resume before it starts.
+    bool _isHeld = false;
+    int _repeats = 0;
     float _volume = 1;
 };
 
@@ -160,7 +167,7 @@ bool MixerAudio::OpenDevice() {
 }
 
 void MixerAudio::ApplyListener() {
-    for (const Source* source : _channels) {
+    for (Source* source : _channels) {
         if (source) source->ApplyListener();
     }
 }
