@@ -10,6 +10,7 @@
 #include "platform/preference_store.h"
 #include "shell/popups/make_sure_popup.h"
 #include "shell/triggers.h"
+#include "support/full_garage.h"
 #include "support/game_test.h"
 
 namespace Game {
@@ -75,10 +76,7 @@ TEST_F(Host, WhatIsBoughtOrMergedIsSavedAtOnce) {
 }
 
 TEST_F(Host, NothingIsSoldIntoAFullGarage) {
-    for (const Vector2Int tile : Prefs::GetAvailableGarageLocs()) {
-        const auto ids = Prefs::AddRamvelOwnedWeapons({RamvelOwnedWeaponModelParams::CreateSecStr("Mortar", 1, false)});
-        Prefs::SetRamvelOwnedWeaponLoc(ids.at(0), tile);
-    }
+    FillTheGarage();
     Prefs::AddGoldCoins(5000);
     Prefs::AddTStones(5000);
     Prefs::Save();

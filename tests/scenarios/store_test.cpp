@@ -5,6 +5,7 @@
 #include "framework/i18n.h"
 #include "playtest/castle_steps.h"
 #include "scenarios/scenario.h"
+#include "support/full_garage.h"
 #include "support/temporary_folder.h"
 
 namespace Game {
@@ -128,11 +129,7 @@ TEST(Store, TheGarageAndTheCastleHaveTheirLimits) {
 
 TEST(Store, AFullGarageGetsNoBargain) {
     Shopper game({1700, 2300});
-    for (const Vector2Int tile : PlayerPrefsManager::GetAvailableGarageLocs()) {
-        const auto ids =
-            PlayerPrefsManager::AddRamvelOwnedWeapons({RamvelOwnedWeaponModelParams::CreateSecStr("Mortar", 1, false)});
-        PlayerPrefsManager::SetRamvelOwnedWeaponLoc(ids.at(0), tile);
-    }
+    FillTheGarage();
     OpenStore(game);
     SelectTab(game, Mercenaries);
     TapProduct(game, "DarkGreenNormal");
