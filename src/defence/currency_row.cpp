@@ -25,7 +25,17 @@ void CurrencyRow::SetTexts(const std::string& goldCoins, const std::string& tSto
     _goldCoins->SetVisible(!goldCoins.empty());
     _tStones->SetText(tStones);
     _tStones->SetVisible(!tStones.empty());
-    _tStones->SetX(goldCoins.empty() ? 0 : _goldCoins->Width() + GapH);
+    LayOut();
+}
+
+void CurrencyRow::SetRoomAfter(float goldCoins, float tStones) {
+    _roomAfterGoldCoins = goldCoins;
+    _roomAfterTStones = tStones;
+    LayOut();
+}
+
+void CurrencyRow::LayOut() {
+    _tStones->SetX(_goldCoins->IsVisible() ? _goldCoins->Width() + _roomAfterGoldCoins + GapH : 0);
 }
 
 void CurrencyRow::SetPrice(int goldCoins, int tStones) {
@@ -33,7 +43,8 @@ void CurrencyRow::SetPrice(int goldCoins, int tStones) {
 }
 
 float CurrencyRow::Width() const {
-    return _tStones->IsVisible() ? _tStones->X() + _tStones->Width() : _goldCoins->Width();
+    if (_tStones->IsVisible()) return _tStones->X() + _tStones->Width() + _roomAfterTStones;
+    return _goldCoins->Width() + _roomAfterGoldCoins;
 }
 
 float CurrencyRow::Height() const { return std::max(_goldCoins->Height(), _tStones->Height()); }

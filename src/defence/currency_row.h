@@ -30,6 +30,8 @@ public:
     void SetAmounts(int goldCoins, int tStones) { SetTexts(std::to_string(goldCoins), std::to_string(tStones)); }
     /// Leaves out T-Stones where none are asked.
     void SetPrice(int goldCoins, int tStones);
+    /// Keeps this much free after each amount, for a note that stands beside it.
+    void SetRoomAfter(float goldCoins, float tStones);
 
     const IconText& GoldCoins() const { return *_goldCoins; }
     const IconText& TStones() const { return *_tStones; }
@@ -39,8 +41,12 @@ public:
     void CenterOn(float x) { SetX(x - Width() / 2); }
 
 private:
+    void LayOut();
+
     Ref<IconText> _goldCoins;
     Ref<IconText> _tStones;
+    float _roomAfterGoldCoins = 0;
+    float _roomAfterTStones = 0;
 };
 
 }  // namespace Game

@@ -14,8 +14,8 @@ constexpr float FrameWidth = 640;
 constexpr float WideGap = 32;
 constexpr float FollowShare = 0.4f;
 constexpr size_t SeparatorLength = 38;
-/// From the end of an amount to that of its "+" label.
-constexpr Vector2 PlusLabelOffset{20, -18};
+/// From the end of an amount to the start of its "+" label, which sits a little low, like a footnote.
+constexpr Vector2 PlusLabelOffset{12, -18};
 
 /// All loot is paid out twice, which these icons say with a mark.
 constexpr CurrencyIcons DoubledIcons{"img_goldCoinx20000", "img_tStonex20000", 0.5f};
@@ -26,12 +26,13 @@ Ref<QorFontLabel> MakeLine(const std::string& text, Color color, int fontSize = 
 
 std::string Plus(int amount) { return "+" + std::to_string(amount); }
 
-/// Repeats an amount at its lower right: the second half of the payout.
-void AddPlusLabel(Node& parent, const IconText& amount, Color color) {
+/// Repeats an amount beside it: the second half of the payout. Answers how much room it takes after the amount.
+float AddPlusLabel(Node& parent, const IconText& amount, Color color) {
     const auto label = parent.AddChild(
         FontLabelFactory::CreateDefaultGlow("+" + amount.Text(), Constants::FontSize28, color, GameColors::White));
-    label->SetAnchor(1, 0.5f);
+    label->SetAnchor(0, 0.5f);
     label->SetPosition(amount.GetPosition() + Vector2{amount.Width(), 0} + PlusLabelOffset);
+    return PlusLabelOffset.x + label->Width();
 }
 
 class VideoRewardsMissionEndPopup final : public OfferPanel {
@@ -95,9 +96,11 @@ Ref<Column> MissionEndPopup::AddBonusSection(const char* titleKey, Loot bonus, C
 
     const auto row = section->Append(Make<CurrencyRow>(textColor, DoubledIcons), GapV);
     row->SetAmounts(bonus.GoldCoins, bonus.TStones);
+    // The T-Stones make way for the gold's label before they get their own.
+    const float afterGoldCoins = AddPlusLabel(*row, row->GoldCoins(), GameColors::Yellow);
+    row->SetRoomAfter(afterGoldCoins, 0);
+    row->SetRoomAfter(afterGoldCoins, AddPlusLabel(*row, row->TStones(), GameColors::Green));
     row->CenterOn(0);
-    AddPlusLabel(*row, row->GoldCoins(), GameColors::Yellow);
-    AddPlusLabel(*row, row->TStones(), GameColors::Green);
     return section;
 }
 

@@ -4,17 +4,17 @@
 #include "scene/stage.h"
 
 namespace Game {
-namespace {
 
-Rect StageBounds(const QorFontLabel& label) {
-    const Transform toStage = label.GlobalTransform();
-    const Rect rect = label.TextRect();
-    const Vector2 across = toStage.XAxis * rect.width;
-    const Vector2 up = toStage.YAxis * rect.height;
+Rect StageBounds(const Node& node, Rect local) {
+    const Transform toStage = node.GlobalTransform();
+    const Vector2 across = toStage.XAxis * local.width;
+    const Vector2 up = toStage.YAxis * local.height;
     const Vector2 size{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
-    const Vector2 corner = toStage.Apply(rect.Center()) - size / 2;
+    const Vector2 corner = toStage.Apply(local.Center()) - size / 2;
     return {corner.x, corner.y, size.x, size.y};
 }
+
+namespace {
 
 bool IsInView(Rect bounds) {
     return bounds.width > 0 && bounds.height > 0 && bounds.x < Stage::HalfWidth && bounds.Right() > -Stage::HalfWidth &&
@@ -24,7 +24,8 @@ bool IsInView(Rect bounds) {
 void Collect(const Node& node, std::vector<ShownLabel>& shown) {
     if (!node.IsVisible() || node.Alpha() <= 0) return;
     if (const auto* label = dynamic_cast<const QorFontLabel*>(&node)) {
-        if (const Rect bounds = StageBounds(*label); IsInView(bounds)) shown.push_back({label->Text(), bounds});
+        if (const Rect bounds = StageBounds(*label, label->TextRect()); IsInView(bounds))
+            shown.push_back({label->Text(), bounds});
     }
     for (const Ref<Node>& child : node.Children()) Collect(*child, shown);
 }
