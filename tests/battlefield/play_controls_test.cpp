@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numbers>
 
 #include "data/player_prefs_manager.h"
 #include "support/battle_test.h"
@@ -8,6 +9,8 @@ namespace {
 
 constexpr Vector2 Joystick{-160, -440};
 constexpr Vector2 AimingStick{160, -440};
+/// Slots 1 to 3, left to right.
+constexpr Vector2 SubWeaponButtons[] = {{-120, -270}, {0, -270}, {120, -270}};
 
 /// The player's tank in the city, at the start of the street along the bottom wall.
 class PlayControlsTest : public BattleTest {
@@ -97,13 +100,45 @@ TEST_F(PlayControlsTest, AFlickFiresThatWayAndTheRedButtonFindsTheNearestEnemyIn
     EXPECT_EQ(TakeShots(), (std::vector<Vector2>{{-100, 0}}));
 }
 
+TEST_F(PlayControlsTest, AFingerPutDownOnTheRingSteersAsOneSlidThereFromTheKnob) {
+    TakeControls(false);
+    // The way the tank is ordered while the finger rests there.
+    const auto steered = [&](std::optional<Vector2> slidFrom, Vector2 to) {
+        _orders->clear();
+        Press(slidFrom.value_or(to));
+        if (slidFrom) Move(to);
+        Step(2);
+        Release();
+        Step();
+        std::optional<EightWay> way;
+        for (const TankCommand& order : *_orders) {
+            if (order.Direction && !order.Direction->IsCenter()) way = order.Direction;
+        }
+        return way;
+    };
+    const std::pair<float, EightWay> ways[] = {
+        {0, EightWay::Right},  {45, EightWay::RightUp},   {90, EightWay::Up},    {135, EightWay::LeftUp},
+        {180, EightWay::Left}, {225, EightWay::LeftDown}, {270, EightWay::Down}, {315, EightWay::RightDown}};
+    for (const auto& [degrees, way] : ways) {
+        // From just off the knob to the rim.
+        for (const float reach : {55.f, 85.f, 110.f}) {
+            const Vector2 onRing =
+                Joystick + MathUtils::RadianToDirection(degrees * std::numbers::pi_v<float> / 180) * reach;
+            EXPECT_EQ(steered(std::nullopt, onRing), way)
+                << "put down at " << degrees << " degrees, " << reach << " out";
+            EXPECT_EQ(steered(Joystick, onRing), way) << "slid to " << degrees << " degrees, " << reach << " out";
+        }
+    }
+}
+
 TEST_F(PlayControlsTest, OnlyACleanTapLaunchesASubWeapon) {
     TakeControls(false);
-    for (const Vector2 button : {Vector2{-120, -515}, {-240, -515}, {-350, -515}, Joystick}) Tap(button);
+    const auto [first, second, third] = SubWeaponButtons;
+    for (const Vector2 button : {third, second, first, Joystick}) Tap(button);
     EXPECT_EQ(TakeLaunchedSlots(), (std::vector{3, 2, 1, 1}));
 
-    const std::tuple<Vector2, Vector2, int> slips[] = {{{-240, -515}, {-240, -515}, 200},
-                                                       {{-240, -515}, {-120, -515}, 0},
+    const std::tuple<Vector2, Vector2, int> slips[] = {{second, second, 200},
+                                                       {second, third, 0},
                                                        {Joystick, Joystick, 200},
                                                        {Joystick + Vector2{0, 100}, Joystick, 0}};
     for (const auto& [from, to, heldMs] : slips) {

@@ -12,7 +12,9 @@ namespace {
 
 constexpr Vector2 JoystickPosition{200 - Stage::HalfWidth, 200 - Stage::HalfHeight};
 constexpr Vector2 AimingPosition{Stage::HalfWidth - 200, 200 - Stage::HalfHeight};
-constexpr Vector2 SubWeaponPosition{Stage::HalfWidth - 600, 125 - Stage::HalfHeight};
+/// The buttons make a row in the middle, just above the sticks, a short stretch from either thumb. This high, the outer
+/// ones keep a gap to the rings, so that a finger put down anywhere on a ring belongs to that stick.
+constexpr Vector2 SubWeaponPosition{0, JoystickPosition.y + 170};
 
 constexpr std::pair<WeaponEquipIndex, Vector2> SubWeaponButtons[] = {
     {WeaponEquipIndex::Sub01, {-120, 0}}, {WeaponEquipIndex::Sub02, {0, 0}}, {WeaponEquipIndex::Sub03, {120, 0}}};
