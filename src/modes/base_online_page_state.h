@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/game_namespace.h"
 #include "display/icon_text_button.h"
@@ -25,6 +26,9 @@ protected:
     BaseOnlinePageState(QorGame& game, const std::string& title);
 
     void SetTitle(const std::string& text);
+    /// The head, then as many of the rows as fit between the buttons, then the foot. A row that would reach beyond the
+    /// screen's sides is left out.
+    void SetTitle(const std::string& head, const std::vector<std::string>& rows, const std::string& foot);
     /// The title stands where notices appear, so it makes way for them.
     void SetTitleVisible(bool isVisible);
     /// The button disables itself when it is released.
@@ -40,6 +44,8 @@ private:
 
     const Ref<QorContainer> _page = Make<QorContainer>();
     const Ref<QorFontLabel> _pageTitle;
+    /// How far the title may reach up and down from the middle of the screen, clear of the buttons.
+    float _titleReach;
 };
 
 }  // namespace Game

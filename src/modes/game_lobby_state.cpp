@@ -40,10 +40,12 @@ void GameLobbyState::OnLeftLobby() { Goto(Make<GameCoverState>(_game)); }
 void GameLobbyState::OnRoomListUpdate(const std::vector<RoomInfo>& roomList) {
     if (roomList.empty()) return SetTitle("遊戲大廳\n目前無遊戲室，點選按鈕開一間");
 
-    std::string rows;
+    // The rooms that do not fit are left out; joining at random reaches them all the same.
+    std::vector<std::string> rows;
+    rows.reserve(roomList.size());
     for (const RoomInfo& room : roomList)
-        rows += fmt::format("[{} {}/{}]\n", room.Name, room.PlayerCount, room.MaxPlayers);
-    SetTitle("遊戲大廳\n遊戲室列表:\n" + rows + "點選按鈕加入");
+        rows.push_back(fmt::format("[{} {}/{}]\n", room.Name, room.PlayerCount, room.MaxPlayers));
+    SetTitle("遊戲大廳\n遊戲室列表:\n", rows, "點選按鈕加入");
 }
 
 void GameLobbyState::OnJoinRandomFailed(const std::string&) {

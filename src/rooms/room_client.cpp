@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "core/signal.h"
+#include "rooms/names.h"
 #include "rooms/server_link.h"
 #include "rooms/wire_format.h"
 
@@ -82,6 +83,7 @@ private:
     size_t _raisedBytes = 0;
 
     bool _isConnected = false;
+    bool _wasRefused = false;
     bool _inLobby = false;
     RoomPlayer _localPlayer;
     RoomInfo _room;
@@ -185,6 +187,13 @@ void RoomClient::Apply(const Wire::Report& report) {
         case Wire::Report::kRoomChanged:
             _room = FromWire(report.room_changed());
             return Tell(&IRoomListener::OnRoomPropertiesUpdate, _room);
+        case Wire::Report::kPlayerRefused:
+            // A refused hello leaves the server waiting for another, which would never come.
+            if (!_isConnected) {
+                _wasRefused = true;
+                _link->Close();
+            }
+            return;
         case Wire::Report::kEvents:
             // Reports come in the server's order, so the master now is the master when these were passed on.
             for (const auto& event : report.events().events()) {
@@ -200,7 +209,9 @@ void RoomClient::Apply(const Wire::Report& report) {
 
 void RoomClient::OnRoomList(const Wire::Report::RoomList& list) {
     std::vector<RoomInfo> rooms;
-    for (const Wire::Room& room : list.rooms()) rooms.push_back(FromWire(room));
+    for (const Wire::Room& room : list.rooms()) {
+        if (IsFitName(room.name())) rooms.push_back(FromWire(room));
+    }
     Tell(&IRoomListener::OnRoomListUpdate, rooms);
 }
 
@@ -242,7 +253,7 @@ void RoomClient::OnPlayerChanged(const RoomPlayer& player) {
 
 void RoomClient::OnLinkEnded() {
     auto cause = _isConnected ? DisconnectCause::ConnectionLost : DisconnectCause::ConnectFailed;
-    if (_link->IsClosing()) cause = DisconnectCause::ClientRequest;
+    if (_link->IsClosing() && !std::exchange(_wasRefused, false)) cause = DisconnectCause::ClientRequest;
     _link.reset();
     _reports.clear();
     _isConnected = _inLobby = false;

@@ -1,16 +1,17 @@
 #include "rooms/room_hub.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <google/protobuf/io/coded_stream.h>
 
+#include "rooms/names.h"
 #include "rooms/protocol.h"
 
 namespace Rooms {
 namespace {
 
 constexpr size_t MaxPlayerBytes = 1024;
-constexpr size_t MaxRoomNameBytes = 64;
 constexpr int MaxListedRooms = 200;
 // The other players have to read what is passed on. A report is nested deeper than the request it came from, so the
 // parser's own limit would let in what is beyond theirs; and a very long table would slow their frames.
@@ -31,6 +32,10 @@ bool IsModest(const Wire::Table& table) {
            });
 }
 
+bool IsModest(const Wire::Player& player) {
+    return player.ByteSizeLong() <= MaxPlayerBytes && IsModest(player.properties());
+}
+
 }  // namespace
 
 bool RoomHub::Receive(PeerId peer, std::string_view packet) {
@@ -49,7 +54,10 @@ void RoomHub::Remove(PeerId peer) {
 
 bool RoomHub::Greet(PeerId peer, const Wire::Request& request) {
     Member member{.Peer = peer};
-    if (request.hello().version() != ProtocolVersion || !SetPlayer(member, request.hello().player())) return false;
+    const Wire::Player& player = request.hello().player();
+    if (request.hello().version() != ProtocolVersion || !IsModest(player)) return false;
+    if (RefusesName(member, player)) return true;  // Not greeted, so it may say hello again.
+    SetPlayer(member, player);
     Wire::Report report;
     report.mutable_welcome();
     Tell(member, report);
@@ -80,7 +88,8 @@ bool RoomHub::Handle(Member& member, Wire::Request& request) {
 }
 
 bool RoomHub::SetPlayer(Member& member, const Wire::Player& player) {
-    if (player.ByteSizeLong() > MaxPlayerBytes || !IsModest(player.properties())) return false;
+    if (!IsModest(player)) return false;
+    if (RefusesName(member, player)) return true;  // It keeps the player it had.
     member.Player.set_nick_name(player.nick_name());
     *member.Player.mutable_properties() = player.properties();
     if (member.CurrentRoom) {
@@ -88,6 +97,14 @@ bool RoomHub::SetPlayer(Member& member, const Wire::Player& player) {
         *report.mutable_player_changed() = member.Player;
         TellRoom(*member.CurrentRoom, report);
     }
+    return true;
+}
+
+bool RoomHub::RefusesName(const Member& member, const Wire::Player& player) {
+    if (IsFitName(player.nick_name())) return false;
+    Wire::Report report;
+    report.set_player_refused("the nickname is empty, too long or unprintable");
+    Tell(member, report);
     return true;
 }
 
@@ -124,8 +141,8 @@ void RoomHub::CreateRoom(Member& member, const Wire::Room& wanted) {
     if (member.CurrentRoom) return;
     const std::string& name = wanted.name();
     Wire::Report refusal;
-    if (name.empty() || name.size() > MaxRoomNameBytes) {
-        refusal.set_create_room_failed("the name is empty or too long");
+    if (!IsFitName(name)) {
+        refusal.set_create_room_failed("the name is empty, too long or unprintable");
     } else if (std::ranges::any_of(_rooms, [&](const Room& room) { return room.Info.name() == name; })) {
         refusal.set_create_room_failed("the name is taken");
     }

@@ -48,6 +48,8 @@ private:
     bool Greet(PeerId peer, const Wire::Request& request);
     bool Handle(Member& member, Wire::Request& request);
     bool SetPlayer(Member& member, const Wire::Player& player);
+    /// Tells the member so when the player's name is not fit to be shown to the others.
+    bool RefusesName(const Member& member, const Wire::Player& player);
     void JoinLobby(Member& member);
     void LeaveLobby(Member& member);
     void JoinRandomRoom(Member& member);

@@ -1,5 +1,7 @@
 #include "rooms/wire_format.h"
 
+#include "rooms/names.h"
+
 namespace Rooms {
 namespace {
 
@@ -58,11 +60,12 @@ MapData FromWire(const Wire::Table& table) {
 }
 
 QorLib::RoomPlayer FromWire(const Wire::Player& player) {
-    return {player.id(), player.nick_name(), FromWire(player.properties())};
+    return {player.id(), IsFitName(player.nick_name()) ? player.nick_name() : "", FromWire(player.properties())};
 }
 
 QorLib::RoomInfo FromWire(const Wire::Room& room) {
-    return {room.name(), room.player_count(), room.max_players(), room.is_open(), room.is_visible()};
+    return {IsFitName(room.name()) ? room.name() : "", room.player_count(), room.max_players(), room.is_open(),
+            room.is_visible()};
 }
 
 }  // namespace Rooms

@@ -4,6 +4,8 @@
 #include "battlefield/pilot/pilot.h"
 #include "battlefield/tank/tank.h"
 #include "data/remote_message.h"
+#include "display/icon_text_button.h"
+#include "display/shown_labels.h"
 #include "framework/i18n.h"
 #include "framework/list_utils.h"
 #include "modes/game_lobby_state.h"
@@ -23,6 +25,13 @@ constexpr const char* Order = R"({"value":[3,0,7,1,6,2,5,4]})";
 const std::string Ai(AccountModel::AiPrefix);
 
 RoomPlayer Player(int id, const std::string& uuid) { return {id, uuid, MapData().Set("uuid", uuid)}; }
+
+/// Where the buttons stand on the stage, hidden or not.
+void CollectButtons(const Node& node, std::vector<Rect>& buttons) {
+    if (const auto* button = dynamic_cast<const IconTextButton*>(&node))
+        return buttons.push_back(StageBounds(*button, button->HitRect()));
+    for (const Ref<Node>& child : node.Children()) CollectButtons(*child, buttons);
+}
 
 RemoteMessage About(std::string_view topicId, RemoteMessageType kind, MapData data = {}) {
     return {kind, data.Set(RemoteMessage::DispatchTopic, std::string(topicId))};
@@ -102,6 +111,31 @@ TEST_F(Online, TheLobbyListsRoomsAndKeepsOneAccountOutOfARoomItIsIn) {
     EXPECT_TRUE(IsIn<GameLobbyState>());
     Rooms().Report(&IRoomListener::OnLeftLobby);
     EXPECT_TRUE(IsIn<GameCoverState>());
+}
+
+TEST_F(Online, TheLobbyListsAsManyRoomsAsFitBetweenItsButtons) {
+    Enter<GameLobbyState>();
+    std::vector<RoomInfo> rooms;
+    for (int i = 0; i < 60; ++i) rooms.push_back({fmt::format("test room_{:02}", i), 1, 8});
+    rooms[1].Name = std::string(40, 'W');  // Wider than the screen, as a careless server might let through.
+    Rooms().Report(&IRoomListener::OnRoomListUpdate, rooms);
+
+    const auto labels = ShownLabels();
+    const auto title =
+        std::ranges::find_if(labels, [](const ShownLabel& label) { return label.Text.find("[") != std::string::npos; });
+    ASSERT_NE(title, labels.end());
+    EXPECT_TRUE(title->Text.starts_with("遊戲大廳\n遊戲室列表:\n[test room_00 1/8]\n[test room_02 1/8]\n"));
+    EXPECT_TRUE(title->Text.ends_with("\n點選按鈕加入"));
+    const Rect bounds = title->Bounds;
+    EXPECT_TRUE(bounds.x >= -Stage::HalfWidth && bounds.Right() <= Stage::HalfWidth);
+
+    std::vector<Rect> buttons;
+    CollectButtons(Stage::Instance(), buttons);
+    ASSERT_EQ(buttons.size(), 2);
+    for (const Rect button : buttons) {
+        const float gap = button.y > 0 ? button.y - bounds.Top() : bounds.y - button.Top();
+        EXPECT_TRUE(gap > 0 && gap < 2 * Constants::FontSize32) << gap << " between the list and a button";
+    }
 }
 
 TEST_F(Online, ANewMasterReopensTheRoomAndAnnouncesTheBattleOnlyOnceItHasClosed) {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "rooms/names.h"
 #include "rooms/room_client.h"
+#include "rooms/room_hub.h"
+#include "rooms/server_link.h"
 #include "rooms/transport.h"
 #include "rooms/wire_format.h"
 #include "support/child_process.h"
@@ -269,6 +272,15 @@ TEST_F(RoomService, AStrayDatagramDoesNotEndTheConnection) {
     EXPECT_FALSE(player.Cause);
 }
 
+TEST_F(RoomService, AHelloWithAnUnfitNameIsRefusedAtOnce) {
+    Player& player = _players.emplace_back(_address);
+    player.Service->SetLocalPlayer("two\nrows", {});
+    player.Service->Connect();
+    ASSERT_TRUE(Until([&] { return player.Cause; }, std::chrono::milliseconds(SilenceLimitMs / 2)));
+    EXPECT_EQ(player.Cause, DisconnectCause::ConnectFailed);
+    EXPECT_FALSE(player.Service->IsConnected());
+}
+
 TEST_F(RoomService, AServerThatHasGoneIsReported) {
     Player& player = InRoom("a");
     _server.SendSignal(SIGTERM);
@@ -279,6 +291,158 @@ TEST_F(RoomService, AServerThatHasGoneIsReported) {
     player.Service->Connect();
     ASSERT_TRUE(Until([&] { return player.Cause; }));
     EXPECT_EQ(player.Cause, DisconnectCause::ConnectFailed);
+}
+
+using Kinds = std::vector<Wire::Report::KindCase>;
+
+/// The rules of the server without its sockets: what each peer is told.
+struct Hub {
+    bool Ask(RoomHub::PeerId peer, auto kind, auto body) {
+        Wire::Request request;
+        *(request.*kind)() = std::move(body);
+        return Rules.Receive(peer, request.SerializeAsString());
+    }
+    bool Hello(RoomHub::PeerId peer, const std::string& name) {
+        Wire::Request::Hello hello;
+        hello.set_version(ProtocolVersion);
+        hello.mutable_player()->set_nick_name(name);
+        return Ask(peer, &Wire::Request::mutable_hello, hello);
+    }
+    Kinds Heard(RoomHub::PeerId peer) { return std::exchange(Told[peer], {}); }
+
+    std::map<RoomHub::PeerId, Kinds> Told;
+    RoomHub Rules{[this](RoomHub::PeerId peer, std::string_view packet) {
+        Wire::Report report;
+        report.ParseFromString(std::string(packet));
+        Told[peer].push_back(report.kind_case());
+    }};
+};
+
+TEST(RoomHub, AnUnfitNameIsRefusedToItsSenderAloneWhoStaysConnected) {
+    using enum Wire::Report::KindCase;
+    const std::pair<std::string, bool> names[] = {
+        {"test room_9999", true},
+        {"訪客", true},
+        {"遊戲室一號", true},
+        {"测试房间", true},
+        {"一二三四五六七八九十一二三四五六七八", true},
+        {std::string(MaxNameCharacters, 'W'), true},
+        {"", false},
+        {std::string(MaxNameCharacters + 1, 'W'), false},
+        {"一二三四五六七八九十一二三四五六七八九", false},
+        {"two\nrows", false},
+        {"tab\tbed", false},
+        {"\x1B[2Jwiped", false},
+        {"\x7F", false},
+        {"\xC2\x9Bm", false},     // The escape of C1, in one character.
+        {"abc\u202Edef", false},  // Turns the rest of the line around.
+        {"a\u2066b", false},      // Isolates it.
+        {"a\u200Db", false},      // Joins what should not be.
+        {"\uFEFFa", false},       // An invisible start.
+        {"a\u00ADb", false},      // A hyphen that shows only at a break.
+        {"a\u2028b", false},      // A line separator.
+    };
+    for (const auto& [name, isFit] : names) {
+        Hub hub;
+        ASSERT_TRUE(hub.Hello(1, "witness"));
+        Wire::Room room;
+        room.set_name("a room");
+        room.set_max_players(MaxPlayersPerRoom);
+        ASSERT_TRUE(hub.Ask(1, &Wire::Request::mutable_create_room, room));
+
+        EXPECT_TRUE(hub.Hello(2, name)) << name;
+        EXPECT_EQ(hub.Heard(2), isFit ? Kinds{kWelcome} : Kinds{kPlayerRefused}) << name;
+        EXPECT_EQ(hub.Rules.HasGreeted(2), isFit) << name;
+        if (!isFit) {
+            EXPECT_TRUE(hub.Hello(2, "second try"));
+            EXPECT_EQ(hub.Heard(2), Kinds{kWelcome});
+        }
+
+        hub.Ask(2, &Wire::Request::mutable_join_random_room, Wire::Nothing());
+        ASSERT_EQ(hub.Heard(2), Kinds{kJoinedRoom});
+        hub.Heard(1);
+        Wire::Player player;
+        player.set_nick_name(name);
+        EXPECT_TRUE(hub.Ask(2, &Wire::Request::mutable_set_player, player)) << name;
+        EXPECT_EQ(hub.Heard(2), isFit ? Kinds{kPlayerChanged} : Kinds{kPlayerRefused}) << name;
+        EXPECT_EQ(hub.Heard(1), isFit ? Kinds{kPlayerChanged} : Kinds{}) << name;
+
+        hub.Ask(2, &Wire::Request::mutable_leave_room, Wire::Nothing());
+        room.set_name(name);
+        EXPECT_TRUE(hub.Ask(2, &Wire::Request::mutable_create_room, room)) << name;
+        EXPECT_EQ(hub.Heard(2), (Kinds{kLeftRoom, isFit ? kJoinedRoom : kCreateRoomFailed})) << name;
+    }
+}
+
+TEST(RoomHub, ANameThatIsNotUtf8BreaksTheProtocol) {
+    const char* const names[] = {
+        "\xFF",              // No character starts so.
+        "\xE9\x81",          // One cut short.
+        "\xC0\xAF",          // "/" in a longer form than its own.
+        "\xED\xA0\x80",      // Half of a UTF-16 pair.
+        "\xF4\x90\x80\x80",  // Beyond Unicode.
+    };
+    const google::protobuf::LogSilencer silencer;
+    for (const char* name : names) {
+        EXPECT_FALSE(IsFitName(name)) << name;
+        EXPECT_FALSE(Hub().Hello(1, name)) << name;
+    }
+}
+
+/// A server that says whatever the test has it say, as an older or a hostile one might.
+struct ScriptedLink final : IServerLink {
+    void Send(std::string) override {}
+    void Close() override { IsClosed = true; }
+    bool IsClosing() const override { return IsClosed; }
+    bool HasEnded() const override { return IsClosed; }
+    std::vector<std::string> TakeReceived() override { return std::exchange(Reports, {}); }
+
+    void Say(const Wire::Report& report) { Reports.push_back(report.SerializeAsString()); }
+
+    std::vector<std::string> Reports;
+    bool IsClosed = false;
+};
+
+TEST(RoomClient, NamesNotFitToShowAreLeftOutOrBlanked) {
+    struct : IRoomListener {
+        void OnRoomListUpdate(const std::vector<RoomInfo>& rooms) override {
+            for (const RoomInfo& room : rooms) Listed.push_back(room.Name);
+        }
+        void OnPlayerEnteredRoom(const RoomPlayer& player) override { Entered.push_back(player.NickName); }
+        Log Listed, Entered;
+    } witness;
+    ScriptedLink* server = nullptr;
+    const auto client = MakeRoomClient([&server] {
+        auto link = std::make_unique<ScriptedLink>();
+        server = link.get();
+        return link;
+    });
+    const Handle listening = client->Listen(witness);
+    client->Connect();
+
+    Wire::Report welcome, list, joined, entered, changed;
+    welcome.mutable_welcome();
+    for (const std::string& name : std::vector<std::string>{"good", "two\nrows", "測試", "", std::string(64, 'W')})
+        list.mutable_room_list()->add_rooms()->set_name(name);
+    joined.mutable_joined_room()->mutable_room()->set_name("a\nroom");
+    for (const auto& [id, name] : {std::pair{1, "ann"}, {2, "\u202Eevil"}, {3, "me"}}) {
+        Wire::Player& player = *joined.mutable_joined_room()->add_players();
+        player.set_id(id);
+        player.set_nick_name(name);
+    }
+    entered.mutable_player_entered()->set_id(4);
+    entered.mutable_player_entered()->set_nick_name(std::string(MaxNameCharacters + 1, 'x'));
+    changed.mutable_player_changed()->set_id(1);
+    changed.mutable_player_changed()->set_nick_name("ann\x1B[8m");
+    for (const Wire::Report* report : {&welcome, &list, &joined, &entered, &changed}) server->Say(*report);
+    client->Dispatch();
+
+    EXPECT_EQ(witness.Listed, (Log{"good", "測試"}));
+    EXPECT_EQ(client->CurrentRoom().Name, "");
+    Log nicknames;
+    for (const RoomPlayer& player : client->Players()) nicknames.push_back(player.NickName);
+    EXPECT_EQ(nicknames, (Log{"", "", "me", ""}));
+    EXPECT_EQ(witness.Entered, Log{""});
 }
 
 }  // namespace
