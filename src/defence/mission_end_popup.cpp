@@ -14,7 +14,7 @@ constexpr float FrameWidth = 640;
 constexpr float WideGap = 32;
 constexpr float FollowShare = 0.4f;
 constexpr size_t SeparatorLength = 38;
-/// From the end of an amount to the start of its "+" label, which sits a little low, like a footnote.
+/// From the end of an amount to the start of its "+" label, which sits a little below the line.
 constexpr Vector2 PlusLabelOffset{12, -18};
 
 /// All loot is paid out twice, which these icons say with a mark.

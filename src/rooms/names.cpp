@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 namespace Rooms {
 namespace {
@@ -21,9 +22,15 @@ constexpr Range Unprintable[] = {
     {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
 };
 
-bool IsPrintable(char32_t character) {
-    return std::ranges::none_of(Unprintable,
-                                [&](Range range) { return character >= range.First && character <= range.Last; });
+/// What takes room on a line but shows nothing: the spaces, and the fillers of Hangul and of braille.
+constexpr Range Blank[] = {
+    {0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x115F, 0x1160}, {0x1680, 0x1680}, {0x2000, 0x200A}, {0x202F, 0x202F},
+    {0x205F, 0x205F}, {0x2800, 0x2800}, {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFFA0, 0xFFA0},
+};
+
+bool IsIn(std::span<const Range> ranges, char32_t character) {
+    return std::ranges::any_of(ranges,
+                               [&](Range range) { return character >= range.First && character <= range.Last; });
 }
 
 /// The length of the character that the byte begins; 0 when it begins none, or only the long form of an ASCII one.
@@ -54,15 +61,21 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
     return character;
 }
 
-}  // namespace
-
-bool IsFitName(std::string_view name) {
+bool IsFitName(std::string_view name, size_t maxCharacters) {
     size_t count = 0;
+    bool isVisible = false;
     while (!name.empty()) {
         const auto character = TakeCharacter(name);
-        if (!character || !IsPrintable(*character) || ++count > MaxNameCharacters) return false;
+        if (!character || IsIn(Unprintable, *character) || ++count > maxCharacters) return false;
+        isVisible = isVisible || !IsIn(Blank, *character);
     }
-    return count > 0;
+    return isVisible;
 }
+
+}  // namespace
+
+bool IsFitRoomName(std::string_view name) { return IsFitName(name, MaxRoomNameCharacters); }
+
+bool IsFitNickname(std::string_view name) { return IsFitName(name, MaxNicknameCharacters); }
 
 }  // namespace Rooms

@@ -210,7 +210,7 @@ void RoomClient::Apply(const Wire::Report& report) {
 void RoomClient::OnRoomList(const Wire::Report::RoomList& list) {
     std::vector<RoomInfo> rooms;
     for (const Wire::Room& room : list.rooms()) {
-        if (IsFitName(room.name())) rooms.push_back(FromWire(room));
+        if (IsFitRoomName(room.name())) rooms.push_back(FromWire(room));
     }
     Tell(&IRoomListener::OnRoomListUpdate, rooms);
 }

@@ -101,7 +101,7 @@ bool RoomHub::SetPlayer(Member& member, const Wire::Player& player) {
 }
 
 bool RoomHub::RefusesName(const Member& member, const Wire::Player& player) {
-    if (IsFitName(player.nick_name())) return false;
+    if (IsFitNickname(player.nick_name())) return false;
     Wire::Report report;
     report.set_player_refused("the nickname is empty, too long or unprintable");
     Tell(member, report);
@@ -141,7 +141,7 @@ void RoomHub::CreateRoom(Member& member, const Wire::Room& wanted) {
     if (member.CurrentRoom) return;
     const std::string& name = wanted.name();
     Wire::Report refusal;
-    if (!IsFitName(name)) {
+    if (!IsFitRoomName(name)) {
         refusal.set_create_room_failed("the name is empty, too long or unprintable");
     } else if (std::ranges::any_of(_rooms, [&](const Room& room) { return room.Info.name() == name; })) {
         refusal.set_create_room_failed("the name is taken");

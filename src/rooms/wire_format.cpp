@@ -60,11 +60,11 @@ MapData FromWire(const Wire::Table& table) {
 }
 
 QorLib::RoomPlayer FromWire(const Wire::Player& player) {
-    return {player.id(), IsFitName(player.nick_name()) ? player.nick_name() : "", FromWire(player.properties())};
+    return {player.id(), IsFitNickname(player.nick_name()) ? player.nick_name() : "", FromWire(player.properties())};
 }
 
 QorLib::RoomInfo FromWire(const Wire::Room& room) {
-    return {IsFitName(room.name()) ? room.name() : "", room.player_count(), room.max_players(), room.is_open(),
+    return {IsFitRoomName(room.name()) ? room.name() : "", room.player_count(), room.max_players(), room.is_open(),
             room.is_visible()};
 }
 

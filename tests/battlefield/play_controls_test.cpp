@@ -121,7 +121,7 @@ TEST_F(PlayControlsTest, AFingerPutDownOnTheRingSteersAsOneSlidThereFromTheKnob)
         {180, EightWay::Left}, {225, EightWay::LeftDown}, {270, EightWay::Down}, {315, EightWay::RightDown}};
     for (const auto& [degrees, way] : ways) {
         // From just off the knob to the rim.
-        for (const float reach : {55.f, 85.f, 110.f}) {
+        for (const float reach : {55.f, 85.f, 118.f}) {
             const Vector2 onRing =
                 Joystick + MathUtils::RadianToDirection(degrees * std::numbers::pi_v<float> / 180) * reach;
             EXPECT_EQ(steered(std::nullopt, onRing), way)

@@ -1,7 +1,10 @@
 #include "defence/mission_end_popup.h"
 
+#include <algorithm>
+
 #include "data/player_prefs_manager.h"
 #include "defence/currency_row.h"
+#include "display/icon_text.h"
 #include "display/shown_labels.h"
 #include "framework/i18n.h"
 #include "support/game_test.h"
@@ -31,6 +34,16 @@ void Collect(const Node& node, std::vector<Item>& items) {
         items.push_back({{}, StageBounds(*picture, picture->TextureRect())});
     }
     for (const Ref<Node>& child : node.Children()) Collect(*child, items);
+}
+
+/// The amounts, each with the box of its icon and number.
+void CollectAmounts(const Node& node, std::vector<Item>& amounts) {
+    if (!node.IsVisible()) return;
+    if (const auto* amount = dynamic_cast<const IconText*>(&node)) {
+        const Rect local{0, -amount->Height() / 2, amount->Width(), amount->Height()};
+        return amounts.push_back({amount->Text(), StageBounds(*amount, local)});
+    }
+    for (const Ref<Node>& child : node.Children()) CollectAmounts(*child, amounts);
 }
 
 void CollectRows(const Node& node, std::vector<const CurrencyRow*>& rows) {
@@ -83,10 +96,22 @@ TEST_F(MissionEnd, EveryDoubledAmountHasItsPlusBesideItAndClearOfTheRest) {
                 if (takesOffer) shown.insert(shown.end(), {earned.GoldCoins, earned.TStones});
                 return shown;
             }();
+            std::vector<Item> amountBoxes;
+            CollectAmounts(*popup, amountBoxes);
             std::vector<int> plusses;
             for (const Item& plus : items) {
                 if (!plus.Text.starts_with('+')) continue;
                 plusses.push_back(std::stoi(plus.Text.substr(1)));
+                // Just after the end of its own amount, and on the same line.
+                EXPECT_TRUE(std::ranges::any_of(amountBoxes,
+                                                [&](const Item& amount) {
+                                                    const float gap = plus.Bounds.x - amount.Bounds.Right();
+                                                    const float height = plus.Bounds.Center().y;
+                                                    return amount.Text == plus.Text.substr(1) && gap >= 0 &&
+                                                           gap <= 30 && height >= amount.Bounds.y &&
+                                                           height <= amount.Bounds.Top();
+                                                }))
+                    << where << plus.Text;
                 EXPECT_GT(plus.Bounds.x, -Stage::HalfWidth + 40) << where << plus.Text;
                 EXPECT_LT(plus.Bounds.Right(), Stage::HalfWidth - 40) << where << plus.Text;
                 for (const Item& other : items) {

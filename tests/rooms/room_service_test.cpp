@@ -320,29 +320,41 @@ struct Hub {
 
 TEST(RoomHub, AnUnfitNameIsRefusedToItsSenderAloneWhoStaysConnected) {
     using enum Wire::Report::KindCase;
-    const std::pair<std::string, bool> names[] = {
-        {"test room_9999", true},
-        {"訪客", true},
-        {"遊戲室一號", true},
-        {"测试房间", true},
-        {"一二三四五六七八九十一二三四五六七八", true},
-        {std::string(MaxNameCharacters, 'W'), true},
-        {"", false},
-        {std::string(MaxNameCharacters + 1, 'W'), false},
-        {"一二三四五六七八九十一二三四五六七八九", false},
-        {"two\nrows", false},
-        {"tab\tbed", false},
-        {"\x1B[2Jwiped", false},
-        {"\x7F", false},
-        {"\xC2\x9Bm", false},     // The escape of C1, in one character.
-        {"abc\u202Edef", false},  // Turns the rest of the line around.
-        {"a\u2066b", false},      // Isolates it.
-        {"a\u200Db", false},      // Joins what should not be.
-        {"\uFEFFa", false},       // An invisible start.
-        {"a\u00ADb", false},      // A hyphen that shows only at a break.
-        {"a\u2028b", false},      // A line separator.
+    const std::string longestNickname(MaxNicknameCharacters, 'W');
+    const std::string longestRoomName(MaxRoomNameCharacters, 'W');
+    const struct {
+        std::string Name;
+        bool IsFitNickname;
+        bool IsFitRoomName;
+    } names[] = {
+        {"test room_9999", false, true},
+        {"Guest", true, true},
+        {"訪客", true, true},
+        {"遊戲室一號", true, true},
+        {"测试房间", true, true},
+        {" a ", true, true},
+        {"一二三四五六七八九十一二", true, true},
+        {"一二三四五六七八九十一二三四五六七八", false, true},
+        {longestNickname, true, true},
+        {longestRoomName, false, true},
+        {"", false, false},
+        {longestRoomName + "W", false, false},
+        {"一二三四五六七八九十一二三四五六七八九", false, false},
+        {"   ", false, false},
+        {"　ㅤ⠀", false, false},  // Wide blanks and fillers.
+        {"two\nrows", false, false},
+        {"tab\tbed", false, false},
+        {"\x1B[2Jwiped", false, false},
+        {"\x7F", false, false},
+        {"\xC2\x9Bm", false, false},     // The escape of C1, in one character.
+        {"abc\u202Edef", false, false},  // Turns the rest of the line around.
+        {"a\u2066b", false, false},      // Isolates it.
+        {"a\u200Db", false, false},      // Joins what should not be.
+        {"\uFEFFa", false, false},       // An invisible start.
+        {"a\u00ADb", false, false},      // A hyphen that shows only at a break.
+        {"a\u2028b", false, false},      // A line separator.
     };
-    for (const auto& [name, isFit] : names) {
+    for (const auto& [name, isFitNickname, isFitRoomName] : names) {
         Hub hub;
         ASSERT_TRUE(hub.Hello(1, "witness"));
         Wire::Room room;
@@ -351,9 +363,9 @@ TEST(RoomHub, AnUnfitNameIsRefusedToItsSenderAloneWhoStaysConnected) {
         ASSERT_TRUE(hub.Ask(1, &Wire::Request::mutable_create_room, room));
 
         EXPECT_TRUE(hub.Hello(2, name)) << name;
-        EXPECT_EQ(hub.Heard(2), isFit ? Kinds{kWelcome} : Kinds{kPlayerRefused}) << name;
-        EXPECT_EQ(hub.Rules.HasGreeted(2), isFit) << name;
-        if (!isFit) {
+        EXPECT_EQ(hub.Heard(2), isFitNickname ? Kinds{kWelcome} : Kinds{kPlayerRefused}) << name;
+        EXPECT_EQ(hub.Rules.HasGreeted(2), isFitNickname) << name;
+        if (!isFitNickname) {
             EXPECT_TRUE(hub.Hello(2, "second try"));
             EXPECT_EQ(hub.Heard(2), Kinds{kWelcome});
         }
@@ -364,13 +376,13 @@ TEST(RoomHub, AnUnfitNameIsRefusedToItsSenderAloneWhoStaysConnected) {
         Wire::Player player;
         player.set_nick_name(name);
         EXPECT_TRUE(hub.Ask(2, &Wire::Request::mutable_set_player, player)) << name;
-        EXPECT_EQ(hub.Heard(2), isFit ? Kinds{kPlayerChanged} : Kinds{kPlayerRefused}) << name;
-        EXPECT_EQ(hub.Heard(1), isFit ? Kinds{kPlayerChanged} : Kinds{}) << name;
+        EXPECT_EQ(hub.Heard(2), isFitNickname ? Kinds{kPlayerChanged} : Kinds{kPlayerRefused}) << name;
+        EXPECT_EQ(hub.Heard(1), isFitNickname ? Kinds{kPlayerChanged} : Kinds{}) << name;
 
         hub.Ask(2, &Wire::Request::mutable_leave_room, Wire::Nothing());
         room.set_name(name);
         EXPECT_TRUE(hub.Ask(2, &Wire::Request::mutable_create_room, room)) << name;
-        EXPECT_EQ(hub.Heard(2), (Kinds{kLeftRoom, isFit ? kJoinedRoom : kCreateRoomFailed})) << name;
+        EXPECT_EQ(hub.Heard(2), (Kinds{kLeftRoom, isFitRoomName ? kJoinedRoom : kCreateRoomFailed})) << name;
     }
 }
 
@@ -384,7 +396,7 @@ TEST(RoomHub, ANameThatIsNotUtf8BreaksTheProtocol) {
     };
     const google::protobuf::LogSilencer silencer;
     for (const char* name : names) {
-        EXPECT_FALSE(IsFitName(name)) << name;
+        EXPECT_FALSE(IsFitRoomName(name)) << name;
         EXPECT_FALSE(Hub().Hello(1, name)) << name;
     }
 }
@@ -431,7 +443,7 @@ TEST(RoomClient, NamesNotFitToShowAreLeftOutOrBlanked) {
         player.set_nick_name(name);
     }
     entered.mutable_player_entered()->set_id(4);
-    entered.mutable_player_entered()->set_nick_name(std::string(MaxNameCharacters + 1, 'x'));
+    entered.mutable_player_entered()->set_nick_name(std::string(MaxNicknameCharacters + 1, 'x'));
     changed.mutable_player_changed()->set_id(1);
     changed.mutable_player_changed()->set_nick_name("ann\x1B[8m");
     for (const Wire::Report* report : {&welcome, &list, &joined, &entered, &changed}) server->Say(*report);

@@ -64,7 +64,10 @@ std::string Session(int peers) {
 
     std::string steps;
     for (int peer = 0; peer < peers; ++peer) {
-        steps += Step(peer, [](Request& request) { request.mutable_hello()->set_version(ProtocolVersion); });
+        steps += Step(peer, [](Request& request) {
+            request.mutable_hello()->set_version(ProtocolVersion);
+            request.mutable_hello()->mutable_player()->set_nick_name("player");
+        });
         steps += Step(peer, [](Request& request) { request.mutable_join_lobby(); });
         steps += Step(peer, [](Request& request) { request.mutable_join_random_room(); });
         steps += Step(peer, [](Request& request) {
@@ -72,7 +75,10 @@ std::string Session(int peers) {
             request.mutable_create_room()->set_max_players(MaxPlayersPerRoom);
         });
     }
-    steps += Step(1, [&](Request& request) { *request.mutable_set_player()->mutable_properties() = table; });
+    steps += Step(1, [&](Request& request) {
+        request.mutable_set_player()->set_nick_name("renamed");
+        *request.mutable_set_player()->mutable_properties() = table;
+    });
     steps += Step(0, [](Request& request) { request.mutable_set_room_flags()->set_is_open(true); });
     steps += Step(1, [&](Request& request) { *request.mutable_raise()->add_events()->mutable_content() = table; });
     steps += Step(0, [](Request& request) { request.mutable_leave_room(); });
