@@ -6,11 +6,13 @@
 #include "data/remote_message.h"
 #include "display/icon_text_button.h"
 #include "display/shown_labels.h"
+#include "display/utf8.h"
 #include "framework/i18n.h"
 #include "framework/list_utils.h"
 #include "modes/game_lobby_state.h"
 #include "modes/game_multi_player_state.h"
 #include "modes/game_room_state.h"
+#include "rooms/names.h"
 #include "scene/stage.h"
 #include "shell/game_cover_state.h"
 #include "shell/shell_test.h"
@@ -136,6 +138,24 @@ TEST_F(Online, TheLobbyListsAsManyRoomsAsFitBetweenItsButtons) {
         const float gap = button.y > 0 ? button.y - bounds.Top() : bounds.y - button.Top();
         EXPECT_TRUE(gap > 0 && gap < 2 * Constants::FontSize32) << gap << " between the list and a button";
     }
+}
+
+TEST_F(Online, TheNewsOfTheLongestNicknameFitsTheRoomPage) {
+    Rooms().Master = true;
+    const RoomPlayer longest = Player(4, "遊戲室遊戲室遊戲室遊戲室");
+    ASSERT_EQ(Utf8::Characters(longest.NickName).size(), Rooms::MaxNicknameCharacters);
+    const auto newsOnScreen = [](const char* happening) {
+        const auto labels = ShownLabels();
+        const auto news = std::ranges::find_if(
+            labels, [&](const ShownLabel& label) { return label.Text.find(happening) != std::string::npos; });
+        return news != labels.end() && news->Bounds.x >= -Stage::HalfWidth && news->Bounds.Right() <= Stage::HalfWidth;
+    };
+    Rooms().Everybody.push_back(longest);
+    Rooms().Report(&IRoomListener::OnPlayerEnteredRoom, longest);
+    EXPECT_TRUE(newsOnScreen("]進入遊戲室"));
+
+    for (const size_t place : {0, 1, 1}) Leave(place);
+    EXPECT_TRUE(newsOnScreen("]離開遊戲室"));
 }
 
 TEST_F(Online, ANewMasterReopensTheRoomAndAnnouncesTheBattleOnlyOnceItHasClosed) {
