@@ -9,10 +9,10 @@
 #include "framework/game_camera.h"
 #include "modes/base_tank_battle_state.h"
 #include "platform/draw_list.h"
-#include "process_usage.h"
 #include "samples.h"
 #include "scene/stage.h"
 #include "shell/qor_game.h"
+#include "support/process_usage.h"
 
 namespace Game {
 namespace {

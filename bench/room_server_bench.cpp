@@ -3,10 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "process_usage.h"
 #include "rooms/transport.h"
 #include "rooms/wire_format.h"
 #include "support/child_process.h"
+#include "support/honest_pair.h"
+#include "support/process_usage.h"
 
 namespace Rooms {
 namespace {
@@ -32,6 +33,7 @@ public:
         if (!ServeUntil([&] { return peer.state == ENET_PEER_STATE_CONNECTED; })) return false;
         Wire::Request request;
         request.mutable_hello()->set_version(ProtocolVersion);
+        request.mutable_hello()->mutable_player()->set_nick_name("crowd");
         Transport::Send(peer, request.SerializeAsString());
         if (player % MaxPlayersPerRoom == 0) {
             request.mutable_create_room()->set_name(std::to_string(player));
@@ -110,6 +112,43 @@ void HundredFullRooms(benchmark::State& state) {
     state.counters["server_peak_MiB"] = PeakMebibytes(server.Id());
 }
 BENCHMARK(HundredFullRooms)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// A burst of half-open handshakes from forty addresses, and a newcomer after it; then 32 connections that never
+/// acknowledge what they are sent and 32 that read it slowly, from eight more, beside an honest pair.
+void RoguesBesideAnHonestPair(benchmark::State& state) {
+    QorLib::RoomServerProcess server;
+    QorLib::HonestPair pair(server.Address());
+    std::chrono::milliseconds newcomerWait{};
+    double cpuShare = 0, residentAfter = 0;
+    for (auto _ : state) {
+        {
+            QorLib::ChildProcess halfOpen("ramvel-rogues", {server.Address(), "half-open", "127.0.1.1", "40", "33"});
+            if (halfOpen.ReadLine() != "ready") return state.SkipWithError("no rogues");
+            newcomerWait = QorLib::TimeToGetIn(server.Address(), 60s);
+        }
+        {
+            const double cpuBefore = CpuSeconds(server.Id());
+            const auto start = Clock::now();
+            QorLib::ChildProcess mute("ramvel-rogues", {server.Address(), "mute", "127.0.0.2", "4", "8"});
+            QorLib::ChildProcess slow("ramvel-rogues", {server.Address(), "slow", "127.0.0.6", "4", "8"});
+            if (mute.ReadLine() != "ready" || slow.ReadLine() != "ready") return state.SkipWithError("no rogues");
+            pair.Play(20s);
+            const std::chrono::duration<double> elapsed = Clock::now() - start;
+            cpuShare = (CpuSeconds(server.Id()) - cpuBefore) / elapsed.count();
+        }
+        pair.Play(10s);  // Long enough for the server to notice that the rogues have gone.
+        residentAfter = ResidentMebibytes(server.Id());
+    }
+    state.counters["newcomer_wait_s"] = std::chrono::duration<double>(newcomerWait).count();
+    state.counters["lost"] = pair.Sent() - pair.Received();
+    state.counters["reordered"] = pair.Reordered();
+    state.counters["cut_off"] = pair.WasCutOff();
+    state.counters["worst_delay_ms"] = double(pair.WorstDelay().count());
+    state.counters["server_core_share"] = cpuShare;
+    state.counters["server_peak_MiB"] = PeakMebibytes(server.Id());
+    state.counters["server_after_MiB"] = residentAfter;
+}
+BENCHMARK(RoguesBesideAnHonestPair)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Rooms

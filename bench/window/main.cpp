@@ -9,11 +9,11 @@
 #include "battles.h"
 #include "framework/i18n.h"
 #include "platform/desktop/desktop_platform.h"
-#include "process_usage.h"
 #include "samples.h"
 #include "scene/stage.h"
 #include "shell/game_cover_state.h"
 #include "shell/qor_game.h"
+#include "support/process_usage.h"
 
 namespace Game {
 namespace {

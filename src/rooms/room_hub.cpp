@@ -212,10 +212,15 @@ bool RoomHub::Relay(const Member& member, Wire::Events& events) {
 }
 
 void RoomHub::PublishRoomList() {
-    if (!std::exchange(_hasRoomListChanged, false)) return;
-    const std::string packet = RoomList().SerializeAsString();
-    for (const auto& [peer, member] : _members) {
-        if (member.InLobby) _send(peer, packet);
+    const bool hasChanged = std::exchange(_hasRoomListChanged, false);
+    std::optional<std::string> packet;
+    for (auto& [peer, member] : _members) {
+        if (!member.InLobby || !(hasChanged || member.IsOwedRoomList)) continue;
+        // The list is the one thing that may wait: the next one says all that this one would have.
+        member.IsOwedRoomList = _isBusy(peer);
+        if (member.IsOwedRoomList) continue;
+        if (!packet) packet = RoomList().SerializeAsString();
+        _send(peer, *packet);
     }
 }
 

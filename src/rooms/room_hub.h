@@ -17,8 +17,12 @@ class RoomHub {
 public:
     using PeerId = int;
     using SendFunction = std::function<void(PeerId, std::string_view packet)>;
+    /// Whether a peer has so much waiting already that what can wait should.
+    using BusyFunction = std::function<bool(PeerId)>;
 
-    explicit RoomHub(SendFunction send) : _send(std::move(send)) {}
+    explicit RoomHub(
+        SendFunction send, BusyFunction isBusy = [](PeerId) { return false; })
+        : _send(std::move(send)), _isBusy(std::move(isBusy)) {}
 
     /// False when the packet breaks the protocol, and the peer is to be dropped. A request that merely comes at the
     /// wrong moment, as it can when it crosses a report, is ignored.
@@ -26,7 +30,8 @@ public:
     void Remove(PeerId peer);
     bool HasGreeted(PeerId peer) const { return _members.contains(peer); }
 
-    /// Sends the room list to the lobby if it has changed. Called a few times a second, to keep that traffic small.
+    /// Sends the room list to the lobby if it has changed, and to whoever it was held back from. Called a few times a
+    /// second, to keep that traffic small.
     void PublishRoomList();
 
 private:
@@ -36,6 +41,7 @@ private:
         PeerId Peer = 0;
         Wire::Player Player;
         bool InLobby = false;
+        bool IsOwedRoomList = false;  ///< The latest list was held back, as it had too much waiting.
         Room* CurrentRoom = nullptr;
     };
 
@@ -64,6 +70,7 @@ private:
     void TellRoom(const Room& room, const Wire::Report& report, const Member* except = nullptr);
 
     SendFunction _send;
+    BusyFunction _isBusy;
     std::unordered_map<PeerId, Member> _members;
     std::list<Room> _rooms;
     bool _hasRoomListChanged = false;

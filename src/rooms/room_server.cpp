@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "rooms/room_hub.h"
 #include "rooms/transport.h"
 
@@ -12,19 +14,31 @@ namespace {
 constexpr size_t MaxPeers = 1024;
 constexpr uint32_t SweepIntervalMs = 100;
 constexpr int SocketBufferBytes = 4 << 20;
-/// Packets and fragments that a peer has not taken yet.
-constexpr size_t MaxBacklog = 8192;
 
-// A peer pays for each packet out of a credit that refills. A game in battle uses a few hundredths of it.
-constexpr int64_t CostPerPacket = 512;
-constexpr int64_t CreditPerMs = 512;
-constexpr int64_t MaxCredit = 1000 * CreditPerMs;
+// What the server holds for one peer, counted with what ENet keeps beside each packet. In a battle of eight, the most
+// that one player was sent in a second was 48 packets and 11,824 bytes, 21 KiB with the overhead, and the most ever
+// held for one was 8.7 KiB. The hard bound is six seconds of that busiest second; 1,024 peers at it would hold
+// 128 MiB. Above the soft bound, two of the longest room lists, the room list waits.
+constexpr size_t SoftBacklogBytes = 32 << 10;
+constexpr size_t HardBacklogBytes = 128 << 10;
+// In that battle no packet waited more than 3 ms for its acknowledgement, and a phone's round trip, with a resend or
+// two, is well under a second. ENet itself gives up on a peer only after 5 to 30 s.
+constexpr uint32_t MaxWaitMs = 4000;
+/// A handshake takes one round trip, and with a lost packet two or three.
+constexpr uint32_t HandshakeLimitMs = 2000;
+/// The allocator keeps what it has freed for the process; what dropped peers held goes back to the system once there
+/// is this much of it.
+constexpr size_t TrimBytes = 1 << 20;
 
 Transport::Host Listen(const Address& address) {
     if (const auto resolved = Transport::Resolve(address)) {
         if (auto host = Transport::OpenHost(&*resolved, MaxPeers)) return host;
     }
     throw std::runtime_error("cannot listen on " + address.ToString());
+}
+
+bool IsHandshaking(const ENetPeer& peer) {
+    return peer.state >= ENET_PEER_STATE_CONNECTING && peer.state <= ENET_PEER_STATE_CONNECTION_SUCCEEDED;
 }
 
 }  // namespace
@@ -52,8 +66,12 @@ public:
         for (int found = enet_host_service(_host.get(), &event, SweepIntervalMs); found > 0;
              found = enet_host_check_events(_host.get(), &event)) {
             Handle(event);
+            ForgetDropped();
         }
-        if (_host->serviceTime - _lastSweepTime >= SweepIntervalMs) Sweep();
+        if (_host->serviceTime - _lastSweepTime >= SweepIntervalMs) {
+            Sweep();
+            ForgetDropped();
+        }
     }
 
 private:
@@ -61,6 +79,9 @@ private:
         uint32_t ConnectTime = 0;
         uint32_t LastPacketTime = 0;
         int64_t Credit = MaxCredit;
+        /// When the sweep first saw a handshake in this slot, and which one.
+        std::optional<uint32_t> HandshakeSeenTime;
+        enet_uint32 HandshakeId = 0;
     };
 
     void Handle(const ENetEvent& event) {
@@ -73,6 +94,7 @@ private:
         }
         _hub.Remove(id);  // On a connection too, so that a newcomer never inherits anything with the slot.
         _accounts[id] = {_host->serviceTime, _host->serviceTime};
+        _backlogs[id].Forget();
         if (event.type == ENET_EVENT_TYPE_CONNECT && ConnectedFrom(peer.address.host) > _peersPerAddress) {
             enet_peer_disconnect_now(&peer, 0);
         }
@@ -91,29 +113,76 @@ private:
         return account.Credit >= 0;
     }
 
+    /// Everything for a peer comes through here. One that does not keep up is dropped before it holds much.
+    void Send(RoomHub::PeerId id, std::string_view packet) {
+        ENetPeer& peer = _host->peers[id];
+        if (peer.state != ENET_PEER_STATE_CONNECTED) return;  // Dropped already, in this turn.
+        Transport::Backlog& backlog = _backlogs[id];
+        if (backlog.Bytes() + packet.size() > HardBacklogBytes || IsStalled(backlog)) {
+            // The hub is in the middle of something, so it forgets the peer once that is done.
+            Disconnect(peer);
+            _dropped.push_back(id);
+            return;
+        }
+        backlog.Send(peer, packet);
+    }
+
+    bool IsStalled(const Transport::Backlog& backlog) const { return backlog.WaitedMs(_host->serviceTime) > MaxWaitMs; }
+
     void Sweep() {
         _lastSweepTime = _host->serviceTime;
         for (size_t i = 0; i < MaxPeers; ++i) {
             ENetPeer& peer = _host->peers[i];
+            Account& account = _accounts[i];
+            if (!IsHandshaking(peer)) {
+                account.HandshakeSeenTime.reset();
+            } else if (!account.HandshakeSeenTime || account.HandshakeId != peer.connectID) {
+                account.HandshakeSeenTime = _lastSweepTime;
+                account.HandshakeId = peer.connectID;
+            } else if (_lastSweepTime - *account.HandshakeSeenTime > HandshakeLimitMs) {
+                enet_peer_reset(&peer);  // Half-open: the slot goes back to the newcomers.
+            }
             if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
             const bool isLoitering =
-                !_hub.HasGreeted(peer.incomingPeerID) && _lastSweepTime - _accounts[i].ConnectTime > SilenceLimitMs;
-            if (isLoitering || Transport::IsSilent(peer) || enet_list_size(&peer.outgoingCommands) > MaxBacklog) {
-                Drop(peer);
-            }
+                !_hub.HasGreeted(peer.incomingPeerID) && _lastSweepTime - account.ConnectTime > SilenceLimitMs;
+            if (isLoitering || Transport::IsSilent(peer) || IsStalled(_backlogs[i])) Drop(peer);
         }
         _hub.PublishRoomList();
+        if (_droppedBytes > TrimBytes) {
+            _droppedBytes = 0;
+            malloc_trim(0);
+        }
     }
 
     void Drop(ENetPeer& peer) {
         _hub.Remove(peer.incomingPeerID);
+        Disconnect(peer);
+    }
+
+    /// Frees whatever was held for the peer, at once.
+    void Disconnect(ENetPeer& peer) {
+        _droppedBytes += _backlogs[peer.incomingPeerID].Bytes();
         enet_peer_disconnect_now(&peer, 0);
     }
 
+    /// Those that `Send` has dropped leave their rooms, which may drop more.
+    void ForgetDropped() {
+        while (!_dropped.empty()) {
+            const RoomHub::PeerId id = _dropped.back();
+            _dropped.pop_back();
+            _hub.Remove(id);
+        }
+    }
+
+    /// Each packet held for a peer points at its backlog, so they outlive the host.
+    std::vector<Transport::Backlog> _backlogs = std::vector<Transport::Backlog>(MaxPeers);
     Transport::Host _host;
     const size_t _peersPerAddress;
-    RoomHub _hub{[this](RoomHub::PeerId id, std::string_view packet) { Transport::Send(_host->peers[id], packet); }};
+    RoomHub _hub{[this](RoomHub::PeerId id, std::string_view packet) { Send(id, packet); },
+                 [this](RoomHub::PeerId id) { return _backlogs[id].Bytes() > SoftBacklogBytes; }};
     std::vector<Account> _accounts{MaxPeers};
+    std::vector<RoomHub::PeerId> _dropped;
+    size_t _droppedBytes = 0;
     uint32_t _lastSweepTime = 0;
 };
 

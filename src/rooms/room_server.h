@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "rooms/protocol.h"
@@ -13,6 +14,15 @@ class RoomServer {
 public:
     /// More than a household or a small office behind one address would ever bring.
     static constexpr size_t DefaultPeersPerAddress = 32;
+
+    // A peer pays for each packet it sends, its bytes and this much more, out of a credit that refills at a steady
+    // rate and can be saved up for a while; a peer that overdraws is dropped. In a battle of eight, the busiest
+    // connection (the master's, which also drives the ten computer tanks) sent at most 11 packets and 5,144 bytes in
+    // any one second, and 8.6 packets and 2,917 bytes a second over three minutes: 10,776 of credit in its busiest
+    // second. A peer may send four times that, and save up two seconds of it.
+    static constexpr int64_t CostPerPacket = 512;
+    static constexpr int64_t CreditPerMs = 4 * (11 * CostPerPacket + 5144) / 1000;
+    static constexpr int64_t MaxCredit = 2000 * CreditPerMs;
 
     /// Port 0 takes any free port. Raises an error when it cannot listen. A connection from an address that already
     /// has `peersPerAddress` is refused.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,5 +29,42 @@ void Send(ENetPeer& peer, std::string_view bytes);
 std::string Take(ENetPacket* packet);
 
 bool IsSilent(const ENetPeer& peer);
+
+/// What is held for one peer, in bytes and in age. A packet is held from being queued until ENet frees it: when the
+/// peer has acknowledged all of it, or when the peer is reset. Each packet takes itself off the account as it is
+/// freed, so the figures are exact and cost nothing to read. The packets point here: reset the peer before this goes.
+class Backlog {
+public:
+    /// Besides the bytes themselves, ENet keeps a packet and an outgoing command for each, and this a ticket and a
+    /// note.
+    static constexpr size_t OverheadBytes = 192;
+
+    Backlog() = default;
+    Backlog(const Backlog&) = delete;
+    Backlog& operator=(const Backlog&) = delete;
+
+    /// Queues one reliable, ordered packet and counts it.
+    void Send(ENetPeer& peer, std::string_view bytes);
+    /// A newcomer in the slot starts afresh, whatever of the last peer's packets is still to be freed.
+    void Forget();
+
+    size_t Bytes() const { return _bytes; }
+    /// How long the oldest packet still held has waited; 0 when nothing is.
+    uint32_t WaitedMs(uint32_t now) const;
+
+private:
+    struct Held {
+        uint32_t QueuedAt = 0;
+        size_t Bytes = 0;  ///< 0 once freed.
+    };
+
+    static void Release(ENetPacket* packet);
+    void Free(uint64_t serial);
+
+    /// From the oldest still held, in the order of sending: a packet freed out of turn stays until those before it go.
+    std::deque<Held> _held;
+    uint64_t _firstSerial = 0;  ///< The serial of the front of `_held`; serials never repeat.
+    size_t _bytes = 0;
+};
 
 }  // namespace Rooms::Transport
