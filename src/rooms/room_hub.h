@@ -30,8 +30,8 @@ public:
     void Remove(PeerId peer);
     bool HasGreeted(PeerId peer) const { return _members.contains(peer); }
 
-    /// Sends the room list to the lobby if it has changed, and to whoever it was held back from. Called a few times a
-    /// second, to keep that traffic small.
+    /// Sends the room list to the lobby if it has changed, and to whoever it was held back from. Called ten times a
+    /// second rather than at every change, to keep that traffic small.
     void PublishRoomList();
 
 private:

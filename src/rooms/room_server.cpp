@@ -18,17 +18,25 @@ constexpr int SocketBufferBytes = 4 << 20;
 // What the server holds for one peer, counted with what ENet keeps beside each packet. In a battle of eight, the most
 // that one player was sent in a second was 48 packets and 11,824 bytes, 21 KiB with the overhead, and the most ever
 // held for one was 8.7 KiB. The hard bound is six seconds of that busiest second; 1,024 peers at it would hold
-// 128 MiB. Above the soft bound, two of the longest room lists, the room list waits.
+// 128 MiB. Above the soft bound, about two of the longest room lists, the room list waits.
 constexpr size_t SoftBacklogBytes = 32 << 10;
 constexpr size_t HardBacklogBytes = 128 << 10;
-// In that battle no packet waited more than 3 ms for its acknowledgement, and a phone's round trip, with a resend or
-// two, is well under a second. ENet itself gives up on a peer only after 5 to 30 s.
-constexpr uint32_t MaxWaitMs = 4000;
+/// ENet walks what it holds for a peer on every pass, so small packets are bounded by their number too: five seconds
+/// of that busiest second.
+constexpr size_t HardBacklogPackets = 256;
+// In that battle no packet waited more than 3 ms for its acknowledgement. On a slow and lossy line a packet may be
+// sent three or four times, each time after twice as long, so the silence allowed grows with the peer's round trip.
+// ENet itself gives up on a peer only after 5 to 30 s.
+constexpr uint32_t MinWaitMs = 4000;
+constexpr uint32_t MaxWaitMs = 30000;
+constexpr uint32_t WaitPerResendTimeout = 8;
 /// A handshake takes one round trip, and with a lost packet two or three.
 constexpr uint32_t HandshakeLimitMs = 2000;
-/// The allocator keeps what it has freed for the process; what dropped peers held goes back to the system once there
-/// is this much of it.
-constexpr size_t TrimBytes = 1 << 20;
+/// The allocator keeps what it has freed for the process. After peers have gone, this often it gives it back.
+constexpr uint32_t TrimIntervalMs = 1000;
+/// What a peer may send in one packet, and have on its way to us at once.
+constexpr size_t MaxIncomingPacketBytes = 2 * MaxRequestBytes;
+constexpr size_t MaxIncomingWaitingBytes = 4 * MaxRequestBytes;
 
 Transport::Host Listen(const Address& address) {
     if (const auto resolved = Transport::Resolve(address)) {
@@ -49,9 +57,12 @@ public:
         : _host(Listen(address)), _peersPerAddress(std::min(peersPerAddress, MaxPeers)) {
         enet_socket_set_option(_host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
         enet_socket_set_option(_host->socket, ENET_SOCKOPT_SNDBUF, SocketBufferBytes);
-        // ENet itself ignores handshakes beyond one more than the cap, so that half-open ones cannot fill the slots
-        // either. The one more is let through to be told no at once, and its slot is free again.
+        // ENet itself ignores handshakes beyond one more than the cap, so that those of one address cannot fill the
+        // slots either. The one more is let through to be told no at once, and its slot is free again.
         _host->duplicatePeers = _peersPerAddress + 1;
+        _host->maximumPacketSize = MaxIncomingPacketBytes;
+        _host->maximumWaitingData = MaxIncomingWaitingBytes;
+        _host->intercept = &Transport::DropUnexpectedCommands;
     }
 
     ~Loop() {
@@ -93,6 +104,8 @@ private:
             return;
         }
         _hub.Remove(id);  // On a connection too, so that a newcomer never inherits anything with the slot.
+        Transport::ClearProtocolBreak(peer);
+        _hasLostPeers = _hasLostPeers || event.type == ENET_EVENT_TYPE_DISCONNECT;
         _accounts[id] = {_host->serviceTime, _host->serviceTime};
         _backlogs[id].Forget();
         if (event.type == ENET_EVENT_TYPE_CONNECT && ConnectedFrom(peer.address.host) > _peersPerAddress) {
@@ -118,7 +131,9 @@ private:
         ENetPeer& peer = _host->peers[id];
         if (peer.state != ENET_PEER_STATE_CONNECTED) return;  // Dropped already, in this turn.
         Transport::Backlog& backlog = _backlogs[id];
-        if (backlog.Bytes() + packet.size() > HardBacklogBytes || IsStalled(backlog)) {
+        const bool isFull =
+            backlog.Bytes() + packet.size() > HardBacklogBytes || backlog.Packets() >= HardBacklogPackets;
+        if (isFull || IsStalled(peer)) {
             // The hub is in the middle of something, so it forgets the peer once that is done.
             Disconnect(peer);
             _dropped.push_back(id);
@@ -127,7 +142,13 @@ private:
         backlog.Send(peer, packet);
     }
 
-    bool IsStalled(const Transport::Backlog& backlog) const { return backlog.WaitedMs(_host->serviceTime) > MaxWaitMs; }
+    /// Whether the peer has held something without acknowledging anything for longer than its line would ever need.
+    /// One that goes on acknowledging is left to ENet, which gives up on a packet sent too often in vain.
+    bool IsStalled(const ENetPeer& peer) const {
+        const uint32_t resendTimeout = peer.roundTripTime + 4 * peer.roundTripTimeVariance;
+        const uint32_t allowed = std::clamp(WaitPerResendTimeout * resendTimeout, MinWaitMs, MaxWaitMs);
+        return _backlogs[peer.incomingPeerID].UnansweredMs(_host->serviceTime) > allowed;
+    }
 
     void Sweep() {
         _lastSweepTime = _host->serviceTime;
@@ -140,16 +161,18 @@ private:
                 account.HandshakeSeenTime = _lastSweepTime;
                 account.HandshakeId = peer.connectID;
             } else if (_lastSweepTime - *account.HandshakeSeenTime > HandshakeLimitMs) {
-                enet_peer_reset(&peer);  // Half-open: the slot goes back to the newcomers.
+                Disconnect(peer);  // Half-open: the slot goes back, and a slow client hears that it has to try again.
             }
             if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
             const bool isLoitering =
                 !_hub.HasGreeted(peer.incomingPeerID) && _lastSweepTime - account.ConnectTime > SilenceLimitMs;
-            if (isLoitering || Transport::IsSilent(peer) || IsStalled(_backlogs[i])) Drop(peer);
+            const bool isFaulty = isLoitering || Transport::HasBrokenProtocol(peer) || Transport::IsSilent(peer);
+            if (isFaulty || IsStalled(peer)) Drop(peer);
         }
         _hub.PublishRoomList();
-        if (_droppedBytes > TrimBytes) {
-            _droppedBytes = 0;
+        if (_hasLostPeers && _lastSweepTime - _lastTrimTime >= TrimIntervalMs) {
+            _hasLostPeers = false;
+            _lastTrimTime = _lastSweepTime;
             malloc_trim(0);
         }
     }
@@ -161,7 +184,7 @@ private:
 
     /// Frees whatever was held for the peer, at once.
     void Disconnect(ENetPeer& peer) {
-        _droppedBytes += _backlogs[peer.incomingPeerID].Bytes();
+        _hasLostPeers = true;
         enet_peer_disconnect_now(&peer, 0);
     }
 
@@ -182,7 +205,8 @@ private:
                  [this](RoomHub::PeerId id) { return _backlogs[id].Bytes() > SoftBacklogBytes; }};
     std::vector<Account> _accounts{MaxPeers};
     std::vector<RoomHub::PeerId> _dropped;
-    size_t _droppedBytes = 0;
+    bool _hasLostPeers = false;
+    uint32_t _lastTrimTime = 0;
     uint32_t _lastSweepTime = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -30,13 +31,47 @@ std::string Take(ENetPacket* packet);
 
 bool IsSilent(const ENetPeer& peer);
 
+/// The commands of one received datagram, each with its data. Stops at the first that is cut short.
+class Datagram {
+public:
+    Datagram(uint8_t* bytes, size_t length);
+
+    /// The peer that it claims to come from: an index into the host's peers, which may be out of range.
+    size_t PeerIndex() const { return _peerIndex; }
+    bool IsCompressed() const { return _isCompressed; }
+
+    /// The next command, or null after the last; `size` takes its length with its data.
+    const ENetProtocol* Next(size_t& size);
+    /// Where the command that `Next` gave last begins.
+    size_t Offset() const { return _read; }
+    /// The bytes before the commands.
+    size_t HeaderSize() const { return _headerSize; }
+
+private:
+    uint8_t* _bytes;
+    size_t _length;
+    size_t _peerIndex = SIZE_MAX;
+    bool _isCompressed = false;
+    size_t _headerSize = 0;
+    size_t _read = 0;
+    size_t _next = 0;
+};
+
+/// For a server's `intercept`: throws away a datagram with a command that our protocol never sends and that ENet
+/// would hold without bound: unreliable, unsequenced or empty data, or reliable data far beyond the next in order.
+/// Its peer, when the datagram comes from the peer's own address, is marked as having broken the protocol.
+int DropUnexpectedCommands(ENetHost* host, ENetEvent* event);
+bool HasBrokenProtocol(const ENetPeer& peer);
+/// A newcomer in the slot starts with a clean record.
+void ClearProtocolBreak(ENetPeer& peer);
+
 /// What is held for one peer, in bytes and in age. A packet is held from being queued until ENet frees it: when the
 /// peer has acknowledged all of it, or when the peer is reset. Each packet takes itself off the account as it is
 /// freed, so the figures are exact and cost nothing to read. The packets point here: reset the peer before this goes.
 class Backlog {
 public:
-    /// Besides the bytes themselves, ENet keeps a packet and an outgoing command for each, and this a ticket and a
-    /// note.
+    /// Besides the bytes themselves, ENet keeps a packet and at least one outgoing command for each (one a fragment),
+    /// and this a ticket and a note.
     static constexpr size_t OverheadBytes = 192;
 
     Backlog() = default;
@@ -49,12 +84,13 @@ public:
     void Forget();
 
     size_t Bytes() const { return _bytes; }
-    /// How long the oldest packet still held has waited; 0 when nothing is.
-    uint32_t WaitedMs(uint32_t now) const;
+    size_t Packets() const { return _packets; }
+    /// How long the peer has had something held without acknowledging anything: since the oldest packet still held
+    /// was queued, or since the last acknowledgement if that came later. 0 when nothing is held.
+    uint32_t UnansweredMs(uint32_t now) const;
 
 private:
     struct Held {
-        uint32_t QueuedAt = 0;
         size_t Bytes = 0;  ///< 0 once freed.
     };
 
@@ -63,8 +99,10 @@ private:
 
     /// From the oldest still held, in the order of sending: a packet freed out of turn stays until those before it go.
     std::deque<Held> _held;
-    uint64_t _firstSerial = 0;  ///< The serial of the front of `_held`; serials never repeat.
+    uint64_t _firstSerial = 0;   ///< The serial of the front of `_held`; serials never repeat.
+    uint32_t _waitingSince = 0;  ///< When the first packet went into an empty backlog, or the last was freed.
     size_t _bytes = 0;
+    size_t _packets = 0;
 };
 
 }  // namespace Rooms::Transport

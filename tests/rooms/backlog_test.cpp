@@ -49,10 +49,10 @@ TEST_F(BacklogOnLoopback, HoldsEachPacketWithWhatGoesBesideItUntilItIsAcknowledg
     backlog.Send(*_toClient, "small");
     backlog.Send(*_toClient, std::string(5000, 'x'));  // In several pieces.
     EXPECT_EQ(backlog.Bytes(), 5005 + 2 * Backlog::OverheadBytes);
-    EXPECT_EQ(backlog.WaitedMs(sent + 1500), 1500);
+    EXPECT_EQ(backlog.UnansweredMs(sent + 1500), 1500);
 
     ASSERT_TRUE(ServeUntil([&] { return backlog.Bytes() == 0; }));
-    EXPECT_EQ(backlog.WaitedMs(sent + 1500), 0);
+    EXPECT_EQ(backlog.UnansweredMs(sent + 1500), 0);
 }
 
 TEST_F(BacklogOnLoopback, DoesNotCountWhatIsLeftOfTheLastPeersPacketsAgainstANewcomer) {
@@ -65,7 +65,7 @@ TEST_F(BacklogOnLoopback, DoesNotCountWhatIsLeftOfTheLastPeersPacketsAgainstANew
     EXPECT_EQ(backlog.Bytes(), 3 + Backlog::OverheadBytes);
     enet_peer_reset(_toClient);  // Frees the old packets and the new.
     EXPECT_EQ(backlog.Bytes(), 0);
-    EXPECT_EQ(backlog.WaitedMs(_server->serviceTime + 1000), 0);
+    EXPECT_EQ(backlog.UnansweredMs(_server->serviceTime + 1000), 0);
 }
 
 TEST(RoomListForABusyPeer, WaitsUntilThePeerHasDrainedAndThenComesOnce) {

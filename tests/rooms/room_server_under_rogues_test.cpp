@@ -16,7 +16,8 @@ using namespace QorLib;
 using namespace std::chrono_literals;
 
 /// The server's own 7 MiB, or 14 under the sanitizers; 8 MiB for 64 rogues at the most that it holds for one peer; and
-/// as much again for the sanitizers' margins around each allocation. Today's server reached 144 MiB here, without them.
+/// as much again for the sanitizers' margins around each allocation. A server that counted no bytes reached 144 MiB
+/// here.
 constexpr double MaxServerMebibytes = 48;
 
 /// AddressSanitizer sets freed memory aside for a while, up to 256 MiB of it, which would make the server's peak tell
