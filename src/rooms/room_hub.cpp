@@ -54,10 +54,9 @@ void RoomHub::Remove(PeerId peer) {
 
 bool RoomHub::Greet(PeerId peer, const Wire::Request& request) {
     Member member{.Peer = peer};
-    const Wire::Player& player = request.hello().player();
-    if (request.hello().version() != ProtocolVersion || !IsModest(player)) return false;
-    if (RefusesName(member, player)) return true;  // Not greeted, so it may say hello again.
-    SetPlayer(member, player);
+    if (request.hello().version() != ProtocolVersion || !SetPlayer(member, request.hello().player())) return false;
+    // A fit nickname is never empty, so this one was refused. Not greeted, it may say hello again.
+    if (member.Player.nick_name().empty()) return true;
     Wire::Report report;
     report.mutable_welcome();
     Tell(member, report);
